@@ -4,6 +4,7 @@
 
 #include "bake/art/ContactSheet.h"
 #include "bake/art/PictureJobs.h"
+#include "bake/cards/CardJobs.h"
 #include "bake/core/Error.h"
 #include "bake/core/Package.h"
 #include "bake/data/CopyJobs.h"
@@ -19,6 +20,7 @@ void append(std::vector<Item>& items, std::vector<Item> more) {
 void bakeAll(const Path& sources, const Path& out) {
   const Catalogue catalogue(sources);
   Jobs jobs;
+  append(jobs, cardJobs(catalogue));
   append(jobs, pictureJobs(catalogue));
   append(jobs, copyJobs(sources));
 
@@ -29,6 +31,7 @@ void bakeAll(const Path& sources, const Path& out) {
 void writeContactSheet(const Path& sources, const Strings& patterns, const Path& out) {
   const Catalogue catalogue(sources);
   std::vector<Exhibit> exhibits = pictureExhibits(catalogue);
+  append(exhibits, cardExhibits(catalogue));
   std::erase_if(exhibits, [&](const Exhibit& exhibit) {
     return std::ranges::none_of(patterns, [&](const std::string& pattern) { return exhibit.matches(pattern); });
   });

@@ -31,7 +31,7 @@ Bitmap::Bitmap(int width, int height)
   if (const cairo_status_t status = cairo_surface_status(surface_.get())) throw Error(cairo_status_to_string(status));
 }
 
-Bitmap Bitmap::render(const std::string& svg, int width, int height, cairo_antialias_t edges) {
+Bitmap Bitmap::render(const std::string& svg, int width, int height) {
   GError* fault = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &fault), g_object_unref);
@@ -41,11 +41,16 @@ Bitmap Bitmap::render(const std::string& svg, int width, int height, cairo_antia
   rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height);
   Bitmap bitmap(width, height);
   const Painter painter = bitmap.painter();
-  cairo_set_antialias(painter.get(), edges);
   cairo_scale(painter.get(), width / viewport.width, height / viewport.height);
   rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &fault);
   throwIfSet(fault);
   return bitmap;
+}
+
+std::span<uint32_t> Bitmap::pixels() {
+  // Otherwise cairo goes on treating a new surface as blank, whatever is written into it.
+  cairo_surface_mark_dirty(surface_.get());
+  return allPixels();
 }
 
 PixelRect Bitmap::visibleRect() const {
@@ -70,6 +75,15 @@ void Bitmap::draw(const Bitmap& other, const PixelRect& part, int x, int y) {
   cairo_set_source_surface(context.get(), other.surface_.get(), x - part.x, y - part.y);
   cairo_rectangle(context.get(), x, y, part.width, part.height);
   cairo_fill(context.get());
+}
+
+Bitmap Bitmap::resized(int width, int height) const {
+  Bitmap copy(width, height);
+  const Painter context = copy.painter();
+  cairo_scale(context.get(), static_cast<double>(width) / this->width(), static_cast<double>(height) / this->height());
+  cairo_set_source_surface(context.get(), surface_.get(), 0, 0);
+  cairo_paint(context.get());
+  return copy;
 }
 
 std::string Bitmap::png() const {

@@ -25,14 +25,13 @@ class Bitmap {
   Bitmap(int width, int height);
 
   /// Draws an SVG document so that it fills the given size.
-  static Bitmap render(const std::string& svg, int width, int height,
-                       cairo_antialias_t edges = CAIRO_ANTIALIAS_DEFAULT);
+  static Bitmap render(const std::string& svg, int width, int height);
 
   static uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
   int width() const { return cairo_image_surface_get_width(surface_.get()); }
   int height() const { return cairo_image_surface_get_height(surface_.get()); }
-  std::span<uint32_t> pixels() { return allPixels(); }
+  std::span<uint32_t> pixels();
   std::span<const uint32_t> pixels() const { return allPixels(); }
 
   /// The smallest rectangle round everything that is not transparent; of no size when nothing is.
@@ -43,6 +42,8 @@ class Bitmap {
   /// Draws `part` of `other` over this one with its top left corner at (x, y).
   void draw(const Bitmap& other, const PixelRect& part, int x, int y);
   void draw(const Bitmap& other, int x, int y) { draw(other, {0, 0, other.width(), other.height()}, x, y); }
+
+  Bitmap resized(int width, int height) const;
 
   std::string png() const;
   /// Laid on white.

@@ -74,7 +74,24 @@ Attributes attributesFor(Picture::Look look, const Box& view) {
           {"scale", formatNumber(kPressedScale)}};
 }
 
+/// A <clipPath> ignores groups, so their members take their place.
+void dissolveGroups(pugi::xml_node clipPath) {
+  while (const pugi::xml_node group = clipPath.child("g")) {
+    while (const pugi::xml_node member = group.first_child()) {
+      const std::string inner = member.attribute("transform").value();
+      setAttribute(member, "transform", trimmed(group.attribute("transform").value() + (" " + inner)));
+      clipPath.insert_move_before(member, group);
+    }
+    clipPath.remove_child(group);
+  }
+}
+
 }  // namespace
+
+void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+  element.remove_attribute(name);
+  if (!value.empty()) element.append_attribute(name) = value.c_str();
+}
 
 std::string textOf(pugi::xml_node element) {
   std::ostringstream text;
@@ -217,8 +234,9 @@ std::string Composer::define(const std::string& id, Context context, bool asClip
   pugi::xml_document draft;
   const bool needsClipPath = asClip && std::string_view(shape.node.name()) != "clipPath";
   draw(needsClipPath ? draft.append_child("clipPath") : draft, shape.node, context);
-  // SVG would take currentColor from where the definition stands. Here it comes from the shape that is painted.
   pugi::xml_node definition = draft.first_child();
+  if (asClip) dissolveGroups(definition);
+  // SVG would take currentColor from where the definition stands. Here it comes from the shape that is painted.
   if (!definition.attribute("color") && textOf(definition).find("currentColor") != std::string::npos) {
     definition.append_attribute("color") = context.colour.c_str();
   }

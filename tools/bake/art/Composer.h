@@ -10,6 +10,9 @@ namespace bake {
 
 std::string textOf(pugi::xml_node element);
 
+/// An empty value removes the attribute.
+void setAttribute(pugi::xml_node element, const char* name, const std::string& value);
+
 /// Turns a picture into one plain SVG document that refers to nothing outside itself: variables, tables, classes and
 /// palette names are worked out, each <use> is replaced by what it draws, and the gradients, patterns, clips and
 /// filters that it needs are copied in. The document is therefore also all that the baked picture depends on.
