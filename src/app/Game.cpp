@@ -1,0 +1,42 @@
+#include "app/Game.h"
+
+#include "app/GameApplication.h"
+#include "engine/core/Device.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+namespace sweetshop::Game {
+namespace {
+
+// Set when the saved progress was damaged, and told once there is a window to tell it in.
+std::string damageNotice;
+
+}  // namespace
+
+Failure prepare(const Options& options) {
+  setDeviceLanguage(options.language);
+  files().setAssetFolder(options.assetFolder);
+  if (Failure incomplete = files().checkAssetFolder()) return incomplete;
+
+  files().setWritableFolder(options.writableFolder);
+  const Settings::OpenResult opened = settings().open(options.writableFolder);
+  if (!opened.isOpen()) return opened.message;
+  damageNotice = opened.message;
+  return std::nullopt;
+}
+
+Failure surfaceCreated(int width, int height) {
+  if (runtime().isLaunched()) {
+    runtime().resizeSurface({width, height});
+    runtime().contextRecreated();
+    return std::nullopt;
+  }
+
+  auto owned = std::make_unique<GameApplication>();
+  const GameApplication& application = *owned;
+  if (!runtime().launch({width, height}, std::move(owned))) return application.failure();
+  if (!damageNotice.empty()) showMessageBox(std::exchange(damageNotice, {}), "Sweet Shop");
+  return std::nullopt;
+}
+
+}  // namespace sweetshop::Game

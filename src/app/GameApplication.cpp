@@ -1,0 +1,35 @@
+#include "app/GameApplication.h"
+
+#include "engine/storage/Files.h"
+#include "kit/Layout.h"
+
+namespace sweetshop {
+
+bool GameApplication::didFinishLaunching() {
+  files().addSearchPath("sd");
+  runtime().setDesignWidth(kSizeDevice.width);
+  listener_ = WeakListener::create();
+
+  Scene* first = Scene::create();
+  place(first, "icon.png", {.at = kCentre});
+  stage().push(first);
+
+  listener_->checkAndShowAddToShortcut();
+  return true;
+}
+
+void GameApplication::didEnterBackground() {
+  willEnter_ = false;
+  listener_->noteBackgroundTime();
+  runtime().stopLoop();
+  audio().pauseMusic();
+}
+
+void GameApplication::willEnterForeground() {
+  runtime().startLoop();
+  audio().resumeMusic();
+  listener_->refreshConfigSoon();
+  if (!std::exchange(willEnter_, true)) listener_->checkAndShowAddToShortcut();
+}
+
+}  // namespace sweetshop

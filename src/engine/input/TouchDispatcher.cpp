@@ -1,0 +1,161 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void TouchDispatcher::add(Node* node) {
+  if (isRegistered(node)) return;
+  const auto place = std::ranges::find_if(
+      handlers_, [node](const Handler& other) { return other.node->touchPriority() >= node->touchPriority(); });
+  handlers_.insert(place, {node, nextSerial_++});
+}
+
+void TouchDispatcher::remove(Node* node) {
+  std::erase_if(handlers_, [node](const Handler& handler) { return handler.node == node; });
+  if (std::erase_if(claims_, [node](const Claim& claim) { return claim.node == node; }) > 0) node->onTouchLost();
+}
+
+bool TouchDispatcher::isRegistered(const Node* node) const {
+  return std::ranges::any_of(handlers_, [node](const Handler& handler) { return handler.node == node; });
+}
+
+void TouchDispatcher::enqueue(TouchPhase phase, int finger, Vec2 location) {
+  const auto last = std::ranges::find(queue_.rbegin(), queue_.rend(), finger, &Event::finger);
+  const bool queued = last != queue_.rend();
+  if (phase == TouchPhase::kMoved && queued && last->phase == TouchPhase::kMoved) {
+    last->location = location;
+    return;
+  }
+  const bool down = queued ? last->phase <= TouchPhase::kMoved : findFinger(finger) != nullptr;
+  // A host that lost a finger's release must not strand whoever holds that finger.
+  if (phase == TouchPhase::kBegan && down) queue_.push_back({TouchPhase::kCancelled, finger, location});
+  queue_.push_back({phase, finger, location});
+}
+
+void TouchDispatcher::enqueueCancelOfAll() {
+  std::erase_if(queue_, [](const Event& event) { return event.phase == TouchPhase::kBegan; });
+  for (const Finger& finger : fingers_) enqueue(TouchPhase::kCancelled, finger.touch.id, finger.touch.location);
+}
+
+void TouchDispatcher::dispatch(const std::function<bool()>& isOpen) {
+  events_.swap(queue_);
+  for (auto first = events_.begin(); first != events_.end();) {
+    const auto last =
+        std::find_if(first, events_.end(), [&](const Event& event) { return event.phase != first->phase; });
+    dispatchBatch({first, last}, isOpen);
+    first = last;
+  }
+  events_.clear();
+}
+
+void TouchDispatcher::abandonFingers() {
+  fingers_.clear();
+  while (!claims_.empty()) {
+    const Ref<Node> node = claims_.back().node;
+    claims_.pop_back();
+    node->onTouchLost();
+  }
+}
+
+void TouchDispatcher::dispatchBatch(std::span<const Event> batch, const std::function<bool()>& isOpen) {
+  const TouchPhase phase = batch.front().phase;
+  audience_ = handlers_;
+  unswallowed_.clear();
+  for (const Event& event : batch) {
+    if (phase == TouchPhase::kBegan && isOpen()) {
+      fingers_.push_back({{event.finger, event.location, event.location, event.location}});
+    }
+    Finger* finger = findFinger(event.finger);
+    if (!finger) continue;
+
+    if (phase == TouchPhase::kBegan) {
+      offer(*finger, isOpen);
+    } else {
+      finger->touch.previousLocation = finger->touch.location;
+      if (phase != TouchPhase::kCancelled) finger->touch.location = event.location;
+      follow(phase, finger->touch, isOpen);
+    }
+    if (!finger->swallowed) unswallowed_.push_back(finger->touch);
+    if (phase >= TouchPhase::kEnded) fingers_.erase(fingers_.begin() + (finger - fingers_.data()));
+  }
+  if (!unswallowed_.empty()) broadcast(phase, isOpen);
+}
+
+void TouchDispatcher::offer(Finger& finger, const std::function<bool()>& isOpen) {
+  for (const Handler& handler : audience_) {
+    if (!isOpen()) return;
+    if (!mayReceive(handler) || handler.node->touchMode() == TouchMode::kAllAtOnce) continue;
+    const Ref<Node> node = handler.node;
+    if (!node->onTouchBegan(finger.touch)) continue;
+
+    // The claim is entered only now, so a node that moved to another parent meanwhile still gets it.
+    if (isRegistered(node)) {
+      claims_.push_back({finger.touch.id, node});
+    } else {
+      node->onTouchLost();
+    }
+    if (node->touchMode() == TouchMode::kSwallow) {
+      finger.swallowed = true;
+      return;
+    }
+  }
+}
+
+void TouchDispatcher::follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen) {
+  for (const Claim& claim : claims_) {
+    if (claim.finger == touch.id) claimants_.emplace_back(claim.node);
+  }
+  for (Node* node : claimants_) {
+    if (!holdsClaim(touch.id, node)) continue;
+    const bool reachable = isOpen() && !node->isInputBlocked();
+    if (!reachable || phase != TouchPhase::kMoved) dropClaim(touch.id, node);
+
+    if (!reachable) {
+      node->onTouchLost();
+    } else if (phase == TouchPhase::kMoved) {
+      node->onTouchMoved(touch);
+    } else if (phase == TouchPhase::kEnded) {
+      node->onTouchEnded(touch);
+    } else {
+      node->onTouchCancelled(touch);
+    }
+  }
+  claimants_.clear();
+}
+
+void TouchDispatcher::broadcast(TouchPhase phase, const std::function<bool()>& isOpen) {
+  static constexpr std::array kOperations{&Node::onTouchesBegan, &Node::onTouchesMoved, &Node::onTouchesEnded,
+                                          &Node::onTouchesCancelled};
+  for (const Handler& handler : audience_) {
+    if (!isOpen()) return;
+    if (!mayReceive(handler) || handler.node->touchMode() != TouchMode::kAllAtOnce) continue;
+    const Ref<Node> node = handler.node;
+    std::invoke(kOperations[static_cast<size_t>(phase)], *node, unswallowed_);
+  }
+}
+
+// The serial proves that the registration still stands, and with it that the node is alive.
+bool TouchDispatcher::mayReceive(const Handler& handler) const {
+  return std::ranges::find(handlers_, handler.serial, &Handler::serial) != handlers_.end() &&
+         !handler.node->isInputBlocked();
+}
+
+bool TouchDispatcher::holdsClaim(int finger, const Node* node) const {
+  return std::ranges::any_of(claims_, [&](const Claim& claim) { return claim.finger == finger && claim.node == node; });
+}
+
+void TouchDispatcher::dropClaim(int finger, const Node* node) {
+  std::erase_if(claims_, [&](const Claim& claim) { return claim.finger == finger && claim.node == node; });
+}
+
+TouchDispatcher::Finger* TouchDispatcher::findFinger(int id) {
+  const auto found = std::ranges::find_if(fingers_, [id](const Finger& finger) { return finger.touch.id == id; });
+  return found == fingers_.end() ? nullptr : &*found;
+}
+
+TouchDispatcher& touchDispatcher() { return immortal<TouchDispatcher>(); }
+
+}  // namespace engine
