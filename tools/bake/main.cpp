@@ -8,6 +8,9 @@
 #include "bake/core/Error.h"
 #include "bake/core/Package.h"
 #include "bake/data/CopyJobs.h"
+#include "bake/data/LanguageJobs.h"
+#include "bake/data/ParticleJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace bake {
 namespace {
@@ -19,9 +22,11 @@ void append(std::vector<Item>& items, std::vector<Item> more) {
 
 void bakeAll(const Path& sources, const Path& out) {
   const Catalogue catalogue(sources);
-  Jobs jobs;
+  Jobs jobs = soundJobs(sources);
   append(jobs, cardJobs(catalogue));
   append(jobs, pictureJobs(catalogue));
+  append(jobs, particleJobs(sources, jobs));
+  append(jobs, languageJobs(sources));
   append(jobs, copyJobs(sources));
 
   Package package(out, digestOf(readFile("/proc/self/exe")));

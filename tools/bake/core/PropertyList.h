@@ -15,7 +15,7 @@ class PropertyList {
 
     void addString(const std::string& key, const std::string& value) { add(key, "string").text() = value.c_str(); }
     void addInteger(const std::string& key, int value) { add(key, "integer").text() = value; }
-    void addReal(const std::string& key, const std::string& digits) { add(key, "real").text() = digits.c_str(); }
+    void addReal(const std::string& key, double value) { add(key, "real").text() = value; }
     Dictionary addDictionary(const std::string& key) { return Dictionary(add(key, "dict")); }
 
     /// Appends a dictionary to the array under `key`, which the first call creates.

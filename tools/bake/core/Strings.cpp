@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "bake/core/Error.h"
 
@@ -40,6 +41,13 @@ Strings words(std::string_view text) {
   Strings found = split(text, kSpaces);
   for (std::string& word : found) std::erase(word, '\'');
   return found;
+}
+
+Strings linesOf(const std::string& text) {
+  Strings lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(trimmed(line));
+  return lines;
 }
 
 std::string join(const Strings& pieces, std::string_view separator) {

@@ -17,6 +17,9 @@ Strings split(std::string_view text, std::string_view separators);
 /// The words of `text`. 'Single quotes' keep spaces in a word, or make an empty one.
 Strings words(std::string_view text);
 
+/// Every line of `text`, trimmed.
+Strings linesOf(const std::string& text);
+
 std::string join(const Strings& pieces, std::string_view separator);
 
 std::optional<double> parseNumber(std::string_view text);
