@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
+namespace engine {
+class Node;
+}
+
 namespace sweetshop {
 
 // The switches and rates that the configuration server controls. The last good document is kept in the settings, and
@@ -55,6 +61,7 @@ class AppConfig {
   void requestConfig();
   void onConfig(const std::string& text);
 
+  engine::Ref<engine::Node> timer_;
   std::string serverAddress_;
   std::string uri_;
   std::string verUri_;

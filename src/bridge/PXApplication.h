@@ -6,7 +6,7 @@
 // What the host knows of the device and the application.
 namespace sweetshop::PXApplication {
 
-// Posted with a dictionary of the two keys below.
+// Posted with an engine::Value, a dictionary of the two keys below.
 constexpr auto kRemoteNotification = "PXAPPLICATION_NOTIFICATION";
 constexpr auto kRemoteNotificationContent = "PXAPPLICATION_NOTIFICATION_CONTENT";
 constexpr auto kRemoteNotificationKey = "PXAPPLICATION_NOTIFICATION_KEY";

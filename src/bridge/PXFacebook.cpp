@@ -1,6 +1,8 @@
 #include "bridge/PXFacebook.h"
 
 #include "bridge/HostCall.h"
+#include "engine/core/Notifications.h"
+#include "engine/storage/Settings.h"
 
 namespace sweetshop {
 
@@ -39,6 +41,11 @@ void shareAppLink(const std::string& link, const std::string& message, PXFaceboo
 void sendRequest(const std::string& title, const std::string& message, const std::string& recipients,
                  const std::string& suggestions, const std::string& data, PXFacebookDelegate* listener) {
   request(listener, "sendRequestFB", title, message, recipients, suggestions, data);
+}
+
+void handleRequestData(const std::string& text) {
+  if (!text.empty()) engine::notifications().post(kRequestNotification, text);
+  engine::settings().commitFlushed();
 }
 
 }  // namespace PXFacebook

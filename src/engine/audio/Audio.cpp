@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Object.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -125,10 +126,6 @@ void Audio::forgetFinishedEffects() {
   });
 }
 
-Audio& audio() {
-  // Never destroyed, so that a screen may stop its sounds while the process ends.
-  static Audio& instance = *new Audio;
-  return instance;
-}
+Audio& audio() { return immortal<Audio>(); }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 namespace {
@@ -151,10 +152,6 @@ std::optional<std::string> Files::locate(std::string_view name) const {
   return std::nullopt;
 }
 
-Files& files() {
-  // Never destroyed, so that workers and other services may use it while the process ends.
-  static Files& instance = *new Files;
-  return instance;
-}
+Files& files() { return immortal<Files>(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/storage/SettingsFile.h"
 
 namespace engine {
@@ -96,10 +97,6 @@ bool Settings::commitAll() {
   return true;
 }
 
-Settings& settings() {
-  // Never destroyed, so that other services may use it while the process ends.
-  static Settings& instance = *new Settings;
-  return instance;
-}
+Settings& settings() { return immortal<Settings>(); }
 
 }  // namespace engine
