@@ -1,0 +1,5 @@
+package org.sweetshop;
+
+final class PubShareService {
+  static native void changeTotalMoney(int coins);
+}
