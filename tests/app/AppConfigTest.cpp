@@ -122,9 +122,9 @@ TEST_F(AppConfigTest, AFailingServerIsTriedThreeTimesARefresh) {
 TEST_F(AppConfigTest, ADocumentThatIsMalformedHugeOrNoObjectChangesNothing) {
   const std::string good = kDocument;
   launch();
-  for (const std::string& bad : std::initializer_list<std::string>{
-           "", "null", "7", "[" + good + "]", good.substr(0, good.size() - 1), good + "x", std::string(60'000, '['),
-           good + std::string(2'000'000, ' ')}) {
+  for (const std::string& bad :
+       std::initializer_list<std::string>{"", "null", "7", "[" + good + "]", good.substr(0, good.size() - 1),
+                                          good + "x", std::string(60'000, '['), good + std::string(2'000'000, ' ')}) {
     SCOPED_TRACE(bad.substr(0, 60));
     server.serve(kVersionPath, {.body = bad.empty() ? R"({"ver": "3"})" : bad});
     server.serve(kConfigPath, {.body = bad});

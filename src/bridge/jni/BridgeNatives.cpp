@@ -63,12 +63,15 @@ JNIEXPORT void Java_org_sweetshop_PubShareService_changeTotalMoney(JNIEnv*, jcla
   JSBCommonFunctions::getInstance()->changeTotalMoneyFromTJ(coins);
 }
 
-JNIEXPORT void Java_org_sweetshop_PXJni_nativeDidReceiveRemoteNotification(JNIEnv* env, jclass, jstring content, jstring key) {
+JNIEXPORT void Java_org_sweetshop_PXJni_nativeDidReceiveRemoteNotification(JNIEnv* env, jclass, jstring content,
+                                                                           jstring key) {
   if (content == nullptr) return;
-  PXApplication::didReceiveRemoteNotification(fromJava(env, content), key != nullptr ? std::optional(fromJava(env, key)) : std::nullopt);
+  PXApplication::didReceiveRemoteNotification(fromJava(env, content),
+                                              key != nullptr ? std::optional(fromJava(env, key)) : std::nullopt);
 }
 
-JNIEXPORT void Java_org_sweetshop_PXJni_nativeDidRegisterForRemoteNotificationsWithDeviceToken(JNIEnv* env, jclass, jstring token) {
+JNIEXPORT void Java_org_sweetshop_PXJni_nativeDidRegisterForRemoteNotificationsWithDeviceToken(JNIEnv* env, jclass,
+                                                                                               jstring token) {
   PXApplication::didRegisterForRemoteNotificationsWithDeviceToken(fromJava(env, token));
 }
 
@@ -78,7 +81,9 @@ JNIEXPORT void Java_org_sweetshop_PXJni_nativeDidReceiveFacebookRequestData(JNIE
   PXFacebook::handleRequestData(fromJava(env, text));
 }
 
-JNIEXPORT void Java_org_sweetshop_PXJni_nativeFbLoginDidFinish(JNIEnv* env, jclass, jstring text1, jstring text2, jstring text3, jstring text4, jstring text5, jint first, jint second) {
+JNIEXPORT void Java_org_sweetshop_PXJni_nativeFbLoginDidFinish(JNIEnv* env, jclass, jstring text1, jstring text2,
+                                                               jstring text3, jstring text4, jstring text5, jint first,
+                                                               jint second) {
   std::vector<std::string> texts;
   for (jstring text : {text1, text2, text3, text4, text5}) texts.push_back(fromJava(env, text));
   tellListener(&PXFacebookDelegate::fbLoginDidFinish, texts, first, second);

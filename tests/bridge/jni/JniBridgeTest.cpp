@@ -169,7 +169,8 @@ class JniBridgeTest : public testing::Test {
 
   static void expectNeutralAnswers(const JavaPart& java) {
     for (const Outward& outward : outwardCalls()) {
-      EXPECT_THAT(outward.call(), testing::AnyOf(Value(), Value(false), Value(0), Value(0.0), Value(""))) << outward.seen;
+      EXPECT_THAT(outward.call(), testing::AnyOf(Value(), Value(false), Value(0), Value(0.0), Value("")))
+          << outward.seen;
       ASSERT_FALSE(java.hasPendingException()) << outward.seen;
     }
     EXPECT_EQ(engine::settings().getString("PROJ_INIT_ON_START_NUM_ADD"), "1");
@@ -253,9 +254,10 @@ TEST_F(JniBridgeTest, MessagesFromOutsideArePostedUnlessEmpty) {
   engine::notifications().observe(this, "PXFACEBOOK_NOTIFICATION_REQUEST",
                                   [&](const std::any& text) { posted.emplace_back(std::any_cast<std::string>(text)); });
   java.run("Script", "reportMessages");
-  EXPECT_THAT(posted, ElementsAre(*engine::parseJson(R"({"PXAPPLICATION_NOTIFICATION_CONTENT": "🍰",
+  EXPECT_THAT(posted,
+              ElementsAre(*engine::parseJson(R"({"PXAPPLICATION_NOTIFICATION_CONTENT": "🍰",
                                                          "PXAPPLICATION_NOTIFICATION_KEY": "key"})"),
-                                  *engine::parseJson(R"({"PXAPPLICATION_NOTIFICATION_CONTENT": "no key"})"), "request"));
+                          *engine::parseJson(R"({"PXAPPLICATION_NOTIFICATION_CONTENT": "no key"})"), "request"));
 }
 
 TEST_F(JniBridgeTest, SocialResultsReachOnlyALivingListener) {
