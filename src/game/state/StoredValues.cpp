@@ -1,0 +1,22 @@
+#include "game/state/StoredValues.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/storage/Settings.h"
+
+namespace sweetshop {
+
+void store(std::string_view key, engine::Value value) {
+  engine::settings().set(key, std::move(value));
+  engine::settings().flush();
+}
+
+int addToStored(std::string_view key, int amount) {
+  const int64_t sum = int64_t{engine::settings().getInt(key)} + amount;
+  const int value = static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+  store(key, value);
+  return value;
+}
+
+}  // namespace sweetshop
