@@ -1,12 +1,18 @@
 #include "app/GameApplication.h"
 
 #include "engine/storage/Files.h"
+#include "game/state/CoinService.h"
+#include "game/state/GameService.h"
 #include "kit/Layout.h"
 
 namespace sweetshop {
 
 bool GameApplication::didFinishLaunching() {
   files().addSearchPath("sd");
+  if (const auto& problem = gameService().dataProblem()) {
+    failure_ = *problem;
+    return false;
+  }
   runtime().setDesignWidth(kSizeDevice.width);
   listener_ = WeakListener::create();
 
@@ -14,6 +20,7 @@ bool GameApplication::didFinishLaunching() {
   place(first, "icon.png", {.at = kCentre});
   stage().push(first);
 
+  coinService().startCoinsUpdateListenser();
   listener_->checkAndShowAddToShortcut();
   return true;
 }

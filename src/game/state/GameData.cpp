@@ -52,7 +52,8 @@ std::optional<MedalInfo> medalOf(const Value& record, int number) {
 
 // Answers what is wrong with the file, having kept the records before the fault.
 template <class Record>
-std::optional<std::string> readRecords(const char* file, int expected, std::optional<Record> (*convert)(const Value&, int),
+std::optional<std::string> readRecords(const char* file, int expected,
+                                       std::optional<Record> (*convert)(const Value&, int),
                                        std::vector<Record>& records) {
   const auto text = engine::files().read(file);
   if (!text) return format("The data file %s is missing.", file);

@@ -95,7 +95,8 @@ TEST_F(PackagedGame, GrowsFromOneOrderToFourAndShowsEveryGoodsAndCustomer) {
   }
 }
 
-// No video, no mini-game, no bonus and no level played twice. Cookies and cakes really clean two tables; one is counted.
+// No video, no mini-game, no bonus and no level played twice. Cookies and cakes really clean two tables; one is
+// counted.
 TEST_F(PackagedGame, CanBeWonOnCookingAlone) {
   constexpr int kCleaningPay = 35;
   GameService& game = gameService();
