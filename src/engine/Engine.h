@@ -13,6 +13,13 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GlyphLabel.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
 
 // The game speaks the engine's words without a prefix.
 namespace sweetshop {

@@ -6,6 +6,15 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+// Takes one rectangle onto another.
+Affine mapping(const Rect& from, const Rect& to) {
+  const Affine scaling{.a = to.width / from.width, .d = to.height / from.height};
+  return Affine::translation(to.origin()) * scaling * Affine::translation(-from.origin());
+}
+
+}  // namespace
 
 Sprite::Sprite(SpriteFrame frame) : frame_(std::move(frame)) {
   setAnchor(kCentre);
@@ -65,6 +74,14 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
   } else {
     renderer.drawQuad(*frame_.texture, placed, frame_.area, frame_.source, tint, blend_);
   }
+}
+
+void Sprite::drawPart(Renderer& renderer, const Affine& toWorld, const Rect& part, const Rect& area) const {
+  const Rect inked = part.intersection(frame_.area);
+  if (!frame_.texture || inked.isEmpty() || area.isEmpty()) return;
+  const Rect upturnedSource{frame_.source.x, frame_.source.top(), frame_.source.width, -frame_.source.height};
+  renderer.drawQuad(*frame_.texture, toWorld, mapping(part, area).bounds(inked),
+                    mapping(frame_.area, upturnedSource).bounds(inked), premultiplied(color(), opacity()), blend_);
 }
 
 // Only the tiles in view are drawn, each with texture coordinates of its own, so no precision is lost however far the

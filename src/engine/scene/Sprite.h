@@ -52,6 +52,8 @@ class Sprite : public Node {
 
  protected:
   void draw(Renderer& renderer, const Affine& toWorld) override;
+  // Stretches `part` of the picture (from its lower-left corner, before trimming) over `area`.
+  void drawPart(Renderer& renderer, const Affine& toWorld, const Rect& part, const Rect& area) const;
 
  private:
   void stretchToFit(SpriteFrame frame);
