@@ -1,0 +1,16 @@
+#include "kit/Digits.h"
+
+namespace sweetshop {
+
+Node* digitRow(std::string_view prefix, int number) {
+  Node* row = Node::create();
+  const std::string digits = number > 0 ? std::to_string(number) : "";
+  float slot = 0.5F - static_cast<float>(digits.size()) / 2;
+  for (const char digit : digits) {
+    Sprite* picture = place(row, std::string(prefix) + digit + ".png");
+    picture->setX(picture->width() * slot++);
+  }
+  return row;
+}
+
+}  // namespace sweetshop

@@ -1,0 +1,19 @@
+#include "kit/PopUpSlot.h"
+
+namespace sweetshop {
+
+bool PopUpSlot::openNode(Node* parent, Node* content, const PopUpOptions& options) {
+  if (isOpen() || !parent || !content) return false;
+  host_ = make<PomeliDraw::CPPopUpPopLayer>(options.size.value_or(parent->size()));
+  host_->setSubNode(content);
+  place(parent, host_, {.anchor = kBottomLeft, .z = options.z})->show(options.animated);
+  return true;
+}
+
+bool PopUpSlot::close(bool animated) {
+  if (!isOpen()) return false;
+  std::exchange(host_, nullptr)->hide(animated, true);
+  return true;
+}
+
+}  // namespace sweetshop
