@@ -37,3 +37,10 @@ function(sources_under result)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# For a program that opens a GL context.
+function(keep_drivers_loaded program)
+  if(SWEETSHOP_SANITIZE)
+    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepLibrariesLoaded.cpp)
+  endif()
+endfunction()

@@ -1,0 +1,154 @@
+#include "bridge/KrIAPDelegate.h"
+#include "bridge/PXSpread.h"
+#include "drive/Failure.h"
+#include "drive/Json.h"
+#include "drive/Protocol.h"
+#include "drive/Screens.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+
+namespace sweetshop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr auto kIcon = "icon.png";
+
+class ToyGoal : public Layer {};
+
+// Its button slides in. A prompt that swallows every touch comes up over it before it has arrived.
+class ToyScreen : public Layer {
+ public:
+  bool init() override {
+    const auto leave = [] { stage().replace(Scene::with(make<ToyGoal>()), slideInFromRight(0.3F)); };
+    place(this, Button::create({.normal = kIcon, .size = Size{40, 40}, .onTap = leave}), {.points = {-100, 100}})
+        ->run(sequence(delay(1), moveBy(0.5F, {300, 0})));
+    scheduleOnce("prompt", 0.5F, [this] {
+      Button* prompt = place(this, Button::create({.size = size(), .priority = -1}), {.at = kCentre});
+      place(prompt, Label::create("Later"), {.at = kCentre});
+      prompt->onTap([prompt] { prompt->removeFromParent(); });
+    });
+    return true;
+  }
+};
+
+class HarnessTest : public GameTest {
+ protected:
+  Value command(std::string_view line) { return drive::runCommand(harness, *this, line); }
+};
+
+TEST_F(HarnessTest, TheAutoplayerDismissesAnInterruptionAndStopsOnTheSettledNextScreen) {
+  const drive::ScreenTable screens{
+      {"ToyScreen", [](int) { return Scene::with(make<ToyScreen>()); }, [](Player& player) { player.tap(kIcon); }},
+      {"ToyGoal", [](int) { return Scene::with(make<ToyGoal>()); },
+       [](Player& player) {
+         player.leaveBy({5, 5});
+       }}};
+  const drive::InterruptionTable prompts{{text("Later"), [](Player& player) { player.tap(text("Later")); }}};
+
+  open("ToyScreen");
+  EXPECT_THAT(playUntil("ToyGoal"), ElementsAre("ToyScreen"));
+  EXPECT_FALSE(stage().isChanging());
+  EXPECT_THAT([&] { play(); }, ThrowsMessage<drive::Failure>(HasSubstr("ToyGoal: gave up waiting")));
+}
+
+TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
+  Node* layer = plainLayer();
+  Label* front = place(layer, Label::create("front", {.box = {40, 20}}), {.points = {100, 50}, .scale = 2});
+  place(front, Label::create("behind"), {.z = -1});
+  place(layer, Label::create("clear"), {.at = kCentre, .opacity = 0});
+  place(layer, Label::create("outside"), {.at = {2, 2}});
+  place(place(layer, Node::create(), {.visible = false}), Label::create("hidden"), {.points = {50, 50}});
+
+  std::vector<std::string> listed;
+  const Value answer = command("nodes");
+  for (const Value& node : answer["nodes"].items()) {
+    if (node.contains("text")) listed.push_back(node["text"].asString());
+    if (node["text"] != Value("front")) continue;
+    EXPECT_EQ(drive::toJson(node),
+              R"({"class":"Label","box":[60.0,30.0,80.0,40.0],"opacity":255,"rotation":0.0,"text":"front"})");
+  }
+  EXPECT_THAT(listed, ElementsAre("behind", "front", "clear", "outside"));
+  EXPECT_THAT(texts(), ElementsAre("behind", "front"));
+  EXPECT_EQ(count(text("*").inside(text("fr?nt"))), 1);
+}
+
+TEST_F(HarnessTest, AShotIsUprightAlsoInANewContext) {
+  launch({.size = {768, 1024}});
+  plainLayer()->addChild(ColorLayer::create({200, 0, 0}, kOpaque, {100, 100}));
+  harness.loseContext();
+  ASSERT_TRUE(command("shot " + dataFolder / "a shot.png")["ok"].asBool());
+  const Image saved = Image::load(dataFolder / "a shot.png").value();
+  EXPECT_EQ(saved.size(), (PixelSize{768, 1024}));
+  EXPECT_THAT(pixel(saved, {95, 95}), isColor({200, 0, 0}));
+  EXPECT_THAT(pixel(saved, {95, 105}), testing::Not(isColor({200, 0, 0})));
+}
+
+TEST_F(HarnessTest, AVideoEndsASecondAfterItIsShownAndEventsAreToldOnce) {
+  struct : KrIAPDelegate {
+    void receivedRewardFromBee7(int) override {}
+    void didCloseRewardFromBee7(int) override {}
+    void receivedRewardFromWebGameSuccessorFail(bool, int) override {}
+    void videoDismiss(int type) override { types.push_back(type); }
+    std::vector<int> types;
+  } receiver;
+  plainLayer();
+  wait(1);
+  gCurIAP = &receiver;
+  EXPECT_FALSE(PXSpread::isCBVideoReady());
+  command("video 2");
+  EXPECT_TRUE(PXSpread::isCBVideoReady());
+  command("events");
+
+  PXSpread::showCBVideo();
+  PXSpread::flurryLogEventForApp("watched", true);
+  audio().playEffect("sound/main_button.mp3");
+  Sprite::create("nowhere.png");
+  wait(0.95F);
+  EXPECT_THAT(receiver.types, ElementsAre());
+  wait(0.05F);
+  EXPECT_THAT(receiver.types, ElementsAre(2));
+  EXPECT_EQ(drive::toJson(command("events")),
+            R"({"ok":true,"calls":[["showRewardedVideo"],["flurryLogEventForApp","watched",true]],)"
+            R"("sounds":["sound/main_button.mp3"],"missing":["nowhere.png"]})");
+  EXPECT_EQ(drive::toJson(command("events")), R"({"ok":true,"calls":[],"sounds":[],"missing":[]})");
+}
+
+TEST_F(HarnessTest, InTheBackgroundOnlyTheWallClockMoves) {
+  launch();
+  const double start = wallClock();
+  for (const char* line : {"wait 2", "background", "wait 10", "clock -4", "foreground", "wait 0.5"}) command(line);
+  EXPECT_EQ(command("stats")["seconds"], Value(2.5));
+  EXPECT_NEAR(wallClock() - start, 8.5, 1e-3);
+}
+
+TEST_F(HarnessTest, AMalformedCommandFailsWithAReason) {
+  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap 1", "down 1 2 0.5",
+                           "key home", "video on", "set Key {", "set Key [1]", "open Nowhere", "shot /nowhere/a.png"}) {
+    const Value answer = command(line);
+    EXPECT_EQ(answer["ok"], Value(false)) << line;
+    EXPECT_NE(answer["error"].asString(), "") << line;
+  }
+}
+
+TEST_F(HarnessTest, TheProgramKeepsSettingsAcrossRunsAndItsExitCodeTellsOfAFailedCommand) {
+  const auto run = [&](const std::string& script) {
+    return Process({Process::built("sweetshop-drive"), "--data-dir", dataFolder.path()}, script).finish();
+  };
+  EXPECT_EQ(run("set Name \"two words\"\n").exitCode, 0);
+  const Process::Result result = run("get Name\ndance\n\nget Unset");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.output, R"({"ok":true,"value":"two words"}
+{"ok":false,"error":"there is no command \"dance\""}
+{"ok":true,"value":null}
+)");
+
+  launch();
+  settings().setInt("Count", 7);
+  EXPECT_EQ(storedAfterRestart("Count"), Value(7));
+}
+
+}  // namespace
+}  // namespace sweetshop
