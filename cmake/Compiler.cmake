@@ -29,6 +29,10 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports an impossible overlap inside std::string's own concatenation.
   add_compile_options(-Wno-restrict)
+  if(SWEETSHOP_SANITIZE)
+    # The sanitizers' own code makes GCC suspect every move of a std::variant. The plain build keeps this warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # Sets `result` to every C++ source under the given folders, so that a new file joins the build by being there.
