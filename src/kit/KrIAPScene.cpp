@@ -1,12 +1,12 @@
 #include "kit/KrIAPScene.h"
 
 #include "bridge/PXSpread.h"
-#include "engine/core/Device.h"
 #include "engine/core/Notifications.h"
 #include "game/state/CoinService.h"
 #include "kit/Digits.h"
 #include "kit/Events.h"
 #include "kit/LQWarningPopLayer.h"
+#include "kit/MoreGamesButton.h"
 
 namespace sweetshop {
 namespace {
@@ -115,11 +115,7 @@ void KrIAPScene::receivedRewardFromWebGameSuccessorFail(bool success, int coins)
 
 void KrIAPScene::showMoregamesLayer() {
   PXSpread::flurryLogEventForApp("click_cb_more_game");
-  if (PXSpread::isCBHasMoreGames()) {
-    PXSpread::showCBMoreGames();
-  } else {
-    showMessageBox("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
-  }
+  MoreGamesButton::toMore();
 }
 
 void KrIAPScene::willShowAddToShortcut() {

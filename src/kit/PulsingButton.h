@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace sweetshop {
+
+// A button that can beat twice, again and again, to draw the eye.
+class PulsingButton : public Button {
+ public:
+  PulsingButton(ButtonSpec spec, float restSeconds) : Button(std::move(spec)), restSeconds_(restSeconds) {}
+
+  // Each ends whatever else the button was doing, and leaves it at its own size.
+  void startAnimation();
+  void stopAnimation();
+
+ private:
+  float restSeconds_;
+};
+
+}  // namespace sweetshop
