@@ -109,7 +109,15 @@ void CPPopLayer::changeNodeHandlerPriority(Node* node) {
 
 bool CPPopLayer::onTouchBegan(const Touch& touch) { return boundingBox().contains(toParent(touch.location)); }
 
-ActionPtr CPPopUpPopLayer::entrance(Node& /*content*/) { return easeBounceOut(scaleTo(0.5F, 1)); }
+void CPPopUpPopLayer::setShown(Node& content) {
+  content.setOpacity(kOpaque);
+  content.setScale(1);
+}
+
+ActionPtr CPPopUpPopLayer::entrance(Node& content) {
+  content.setOpacity(kOpaque);
+  return easeBounceOut(scaleTo(0.5F, 1));
+}
 
 ActionPtr CPPopUpPopLayer::departure(Node& /*content*/) {
   return sequence(easeInOut(1.5F, scaleTo(0.36F, 0)), fadeTo(0.04F, 0));

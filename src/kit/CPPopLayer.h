@@ -65,7 +65,7 @@ class CPPopUpPopLayer : public CPPopLayer {
 
  private:
   void setHidden(Node& content) override { content.setScale(0); }
-  void setShown(Node& content) override { content.setScale(1); }
+  void setShown(Node& content) override;
   ActionPtr entrance(Node& content) override;
   ActionPtr departure(Node& content) override;
 };
