@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "app/AppConfig.h"
+#include "bridge/PXSpread.h"
 #include "engine/storage/Files.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -20,6 +22,7 @@ bool GameApplication::didFinishLaunching() {
   place(first, "icon.png", {.at = kCentre});
   stage().push(first);
 
+  AppConfig::getInstance()->doGetConfig(PXSpread::getAppVersion());
   coinService().startCoinsUpdateListenser();
   listener_->checkAndShowAddToShortcut();
   return true;

@@ -37,6 +37,6 @@ void WeakListener::doCheckAndShowAddToShortcut() {
   notifications().post(events::kShortcutChecked);
 }
 
-void WeakListener::doRefreshConfig() {}
+void WeakListener::doRefreshConfig() { AppConfig::getInstance()->refreshConfig(); }
 
 }  // namespace sweetshop

@@ -20,6 +20,7 @@ class Host {
 };
 
 // The host is not owned. With none, which is how the process starts, every call gives its neutral value.
+// The engine's message boxes reach the host as showMessageBox(text, title).
 void setHost(Host* host);
 Host* host();
 

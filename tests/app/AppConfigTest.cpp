@@ -3,18 +3,19 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "bridge/PXSpread.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 namespace sweetshop {
 namespace {
 
-using engine::settings;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -147,6 +148,30 @@ TEST_F(AppConfigTest, OnlyMembersOfTheRightTypeApply) {
   }
   config().initConfig(R"({"ads": {"HBannerShowTime": 1}})");
   EXPECT_EQ(config().getHBannerShowTime(), 2);
+}
+
+using AppConfigInGameTest = GameTest;
+
+TEST_F(AppConfigInGameTest, LaunchAndEachReturnFromTheBackgroundAskTheServer) {
+  LoopbackServer server;
+  settings().setString(kDocumentKey, "{}");
+  AppConfig::getInstance()->setServerAddress(server.url("/"));
+  launch();
+  const std::string stem = "/zoviriza/projconfig/marovent/android/config/" + PXSpread::getAppVersion();
+  server.serve(stem + ".json", {.body = kDocument});
+  const auto requestsWithin = [&](double seconds) {
+    harness.wait(seconds);
+    for (; http().pending() != 0; usleep(500)) http().deliver();
+    return server.takeRequests();
+  };
+  EXPECT_THAT(requestsWithin(1.1), ElementsAre(stem + ".ver.json", stem + ".json"));
+
+  harness.enterBackground();
+  harness.wait(20);
+  harness.enterForeground();
+  EXPECT_THAT(requestsWithin(25), IsEmpty());
+  EXPECT_THAT(requestsWithin(0.5), ElementsAre(stem + ".ver.json", stem + ".json"));
+  EXPECT_EQ(storedAfterRestart(kDocumentKey), kDocument);
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 
 #include "app/Game.h"
 #include "app/Program.h"
-#include "bridge/HostCall.h"
 #include "drive/Failure.h"
 #include "engine/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Device.h"
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
@@ -51,8 +49,6 @@ void Harness::start() {
   graphicsCapabilities() = {options_.renderTextures, options_.renderTextures};
   setHost(&host_);
   audio().setObserver([this](std::string_view name) { sounds_.emplace_back(name); });
-  setMessageBoxHandler(
-      [](const std::string& text, const std::string& title) { callHost("showMessageBox", text, title); });
 
   Game::Failure failure = Game::prepare({assetFolderOfProgram(), dataFolder_, options_.language});
   if (!failure) failure = Game::surfaceCreated(options_.size.width, options_.size.height);
@@ -76,7 +72,6 @@ void Harness::end() {
   settings().close();
   setHost(nullptr);
   audio().setObserver({});
-  setMessageBoxHandler({});
   window_ = nullptr;
 }
 

@@ -6,11 +6,9 @@
 #include <array>
 
 #include "app/Game.h"
-#include "bridge/HostCall.h"
 #include "bridge/jni/JniSupport.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Device.h"
 
 namespace sweetshop::jni {
 namespace {
@@ -38,8 +36,6 @@ extern "C" {
 
 JNIEXPORT void Java_org_sweetshop_GameRenderer_nativePrepare(JNIEnv* env, jobject, jstring assetFolder,
                                                              jstring writableFolder, jstring language) {
-  engine::setMessageBoxHandler(
-      [](const std::string& text, const std::string& title) { callHost("showMessageBox", text, title); });
   const Game::Failure failure = Game::prepare({.assetFolder = fromJava(env, assetFolder),
                                                .writableFolder = fromJava(env, writableFolder),
                                                .language = fromJava(env, language)});
@@ -90,7 +86,9 @@ JNIEXPORT void Java_org_sweetshop_GameRenderer_nativeResume(JNIEnv*, jobject) {
   if (runtime().isLaunched()) runtime().enterForeground();
 }
 
-JNIEXPORT void Java_org_sweetshop_GameRenderer_nativeShutdown(JNIEnv*, jobject) { runtime().shutdown(); }
+JNIEXPORT void Java_org_sweetshop_GameRenderer_nativeShutdown(JNIEnv*, jobject) {
+  if (runtime().isLaunched()) runtime().shutdown();
+}
 
 }  // extern "C"
 

@@ -4,6 +4,44 @@ package org.sweetshop;
 final class Script {
   static void loadLibrary() { System.load(System.getProperty("sweetshop.library")); }
 
+  private static final GameRenderer renderer = new GameRenderer();
+
+  static void launch(String assets, String writable) {
+    try {
+      renderer.nativePrepare(assets, writable, "en");
+      createSurface();
+    } catch (IllegalStateException refusal) {
+      Recorder.record(refusal.getMessage());
+    }
+  }
+
+  static void createSurface() { renderer.nativeInit(640, 1136); }
+
+  static void render(int frames) {
+    while (frames-- > 0) renderer.nativeRender(1 / 60.0);
+  }
+
+  static void useEveryInput() {
+    for (int action : new int[] {GameRenderer.DOWN, GameRenderer.MOVE, GameRenderer.UP, GameRenderer.DOWN,
+                                 GameRenderer.CANCEL, 5, -1}) {
+      renderer.nativeTouch(action, 3, 100 + 20 * action, 136);
+      render(1);
+    }
+    renderer.nativeResize(320, 568);
+    renderer.nativeTouch(GameRenderer.DOWN, 0, 100, 168);
+    for (int key : new int[] {GameRenderer.BACK, GameRenderer.MENU, GameRenderer.VOLUME_UP}) {
+      if (!renderer.nativeKey(key)) Recorder.record(key);
+    }
+    renderer.nativeTilt(-0.5f, 0.25f, -1);
+    render(1);
+  }
+
+  static void pause() { renderer.nativePause(); }
+
+  static void resume() { renderer.nativeResume(); }
+
+  static void shutDown() { renderer.nativeShutdown(); }
+
   static void reportRewards() {
     PXJni.videoDismiss(2);
     PXJni.receivedRewardFromBee7(30);
