@@ -17,14 +17,6 @@ constexpr int kGridPriority = -129;
 
 }  // namespace
 
-void ItemListScrollView::setTouchEnabled(bool enabled) {
-  setScrollable(enabled);
-  for (Pomeli::MovableButton* button : getAllButtons()) {
-    button->setTouchEnabled(enabled);
-    if (!enabled) button->setEndTouching(true);
-  }
-}
-
 bool ItemsListPopLayer::init() {
   Sprite* wall = place(this, kPantryWall, {.at = kCentre});
   wall->setScale(std::max(width() / wall->width(), height() / wall->height()));

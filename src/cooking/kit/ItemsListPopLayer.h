@@ -1,20 +1,8 @@
 #pragma once
 
-#include "kit/ButtonScrollView.h"
+#include "kit/ItemListScrollView.h"
 
 namespace sweetshop {
-
-class ItemListScrollView : public ButtonScrollView {
- public:
-  static ItemListScrollView* create(Size view) { return make<ItemListScrollView>(view); }
-
-  explicit ItemListScrollView(Size view) : ButtonScrollView(view, ScrollDirection::kVertical) {}
-
-  // Switches the buttons too.
-  void setTouchEnabled(bool enabled) override;
-  // Switches the scrolling alone.
-  void setScrollable(bool scrollable) { ButtonScrollView::setTouchEnabled(scrollable); }
-};
 
 // Shelves of items that fill the window and block the screen below. Its owner decides what a tap on an item does.
 class ItemsListPopLayer : public Layer {

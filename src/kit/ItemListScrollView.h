@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kit/ButtonScrollView.h"
+
+namespace sweetshop {
+
+// Shelves of buttons that scroll up and down.
+class ItemListScrollView : public ButtonScrollView {
+ public:
+  static ItemListScrollView* create(Size view) { return make<ItemListScrollView>(view); }
+
+  explicit ItemListScrollView(Size view) : ButtonScrollView(view, ScrollDirection::kVertical) {}
+
+  // Switches the buttons too.
+  void setTouchEnabled(bool enabled) override;
+  // Switches the scrolling alone.
+  void setScrollable(bool scrollable) { ButtonScrollView::setTouchEnabled(scrollable); }
+};
+
+}  // namespace sweetshop
