@@ -1,0 +1,130 @@
+// A background with sprites on it, drawn in turns by the engine and by SDL_Renderer's GLES2 back end.
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "app/Program.h"
+#include "bench/Stopwatch.h"
+#include "engine/Engine.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
+#include "engine/storage/Files.h"
+
+namespace sweetshop::bench {
+namespace {
+
+constexpr PixelSize kFrame{640, 960};
+constexpr auto kBackground = "uiall/uiall_bj_1.jpg";
+constexpr std::array kSprites{"ui/ui_gb.png", "ui_xst.png", "extensions/adModule/dropCoin/ui_jbd.png", "ui/ui_jt_1.png"};
+
+// Draws the sprites of an engine's scene, at the same places and with the same pictures and filtering.
+class Peer {
+ public:
+  Peer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow("", 0, 0, kFrame.width, kFrame.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  }
+  ~Peer() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  bool isReady() const { return renderer_ != nullptr; }
+
+  void copy(const Scene& scene) {
+    for (const Node* node : scene.children()) {
+      const Rect box = node->boundingBox();
+      quads_.push_back({texture(static_cast<const Sprite*>(node)->pictureName()),
+                        {box.x * kPixelsPerPoint, (scene.height() - box.top()) * kPixelsPerPoint,
+                         box.width * kPixelsPerPoint, box.height * kPixelsPerPoint}});
+    }
+    context_ = SDL_GL_GetCurrentContext();
+  }
+
+  void makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
+  void draw() {
+    for (const auto& [picture, area] : quads_) SDL_RenderCopyF(renderer_, picture, nullptr, &area);
+    SDL_RenderFlush(renderer_);
+  }
+
+ private:
+  // With the cheapest blending that is right: none for an opaque picture, premultiplied for the rest.
+  SDL_Texture* texture(const std::string& name) {
+    SDL_Texture*& known = textures_[name];
+    if (known) return known;
+    Image image = Image::load(name).value();
+    image.premultiply();
+    known = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    SDL_UpdateTexture(known, nullptr, image.pixels().data(), image.width() * static_cast<int>(sizeof(Rgba)));
+    const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(known, image.isOpaque() ? SDL_BLENDMODE_NONE : over);
+    return known;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::map<std::string, SDL_Texture*> textures_;
+  std::vector<std::pair<SDL_Texture*, SDL_FRect>> quads_;
+};
+
+Scene* scatteredSprites(size_t count) {
+  seedRandom(1);
+  Scene* scene = Scene::create();
+  place(scene, kBackground, {.at = kCentre});
+  for (size_t index = 0; index < count; ++index) {
+    place(scene, kSprites[index * kSprites.size() / count], {.at = {randomUnit(), randomUnit()}});
+  }
+  return scene;
+}
+
+void drawSprites(benchmark::State& state) {
+  const auto window = Window::openOffscreen(kFrame);
+  if (!window) return state.SkipWithError(Window::lastError().c_str());
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+  files().setAssetFolder(assetFolderOfProgram());
+  files().addSearchPath("sd");
+  runtime().launch(kFrame, nullptr);
+  stage().push(scatteredSprites(state.range(0)));
+  runtime().step();
+
+  if (Peer peer; peer.isReady()) {
+    peer.copy(*stage().runningScene());
+    Stopwatch ours;
+    Stopwatch theirs;
+    for ([[maybe_unused]] auto round : state) {
+      SDL_GL_MakeCurrent(window->handle(), context);
+      ours.time([] {
+        runtime().draw();
+        glFinish();
+      });
+      peer.makeCurrent();
+      theirs.time([&] {
+        peer.draw();
+        glFinish();
+      });
+    }
+    state.counters["engine_ms"] = ours.milliseconds();
+    state.counters["sdl_ms"] = theirs.milliseconds();
+    state.counters["ratio"] = ours.milliseconds() / theirs.milliseconds();
+  } else {
+    state.SkipWithError(SDL_GetError());
+  }
+
+  SDL_GL_MakeCurrent(window->handle(), context);
+  runtime().shutdown();
+}
+
+BENCHMARK(drawSprites)->Arg(150)->Arg(2000)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sweetshop::bench
