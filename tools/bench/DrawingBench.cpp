@@ -18,7 +18,8 @@ namespace {
 
 constexpr PixelSize kFrame{640, 960};
 constexpr auto kBackground = "uiall/uiall_bj_1.jpg";
-constexpr std::array kSprites{"ui/ui_gb.png", "ui_xst.png", "extensions/adModule/dropCoin/ui_jbd.png", "ui/ui_jt_1.png"};
+constexpr std::array kSprites{"ui/ui_gb.png", "ui_xst.png", "extensions/adModule/dropCoin/ui_jbd.png",
+                              "ui/ui_jt_1.png"};
 
 // Draws the sprites of an engine's scene, at the same places and with the same pictures and filtering.
 class Peer {
@@ -61,7 +62,8 @@ class Peer {
     if (known) return known;
     Image image = Image::load(name).value();
     image.premultiply();
-    known = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    known =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     SDL_UpdateTexture(known, nullptr, image.pixels().data(), image.width() * static_cast<int>(sizeof(Rgba)));
     const SDL_BlendMode over =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,

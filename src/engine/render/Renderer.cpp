@@ -92,6 +92,19 @@ GLenum glFactor(BlendFactor factor) {
   return kFactors[static_cast<size_t>(factor)];
 }
 
+// Cuts `source` down to `wanted`, and `area` in step. False when nothing is left.
+bool narrow(Rect& area, Rect& source, const Rect& wanted) {
+  const Rect kept = source.intersection(wanted);
+  if (kept.isEmpty()) return false;
+  if (wanted.contains(source.origin()) && wanted.contains(source.at(kTopRight))) return true;
+  const float across = area.width / source.width;
+  const float up = area.height / source.height;
+  area = {area.x + (kept.x - source.x) * across, area.y + (source.top() - kept.top()) * up, kept.width * across,
+          kept.height * up};
+  source = kept;
+  return true;
+}
+
 void setEnabled(GLenum capability, bool enabled) {
   if (enabled) {
     glEnable(capability);
@@ -172,12 +185,13 @@ Image Renderer::readPixels() {
   return image;
 }
 
-void Renderer::drawQuad(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& source, Rgba tint,
-                        Blend blend) {
+void Renderer::drawQuad(Texture& texture, const Affine& toWorld, Rect area, Rect source, Rgba tint, Blend blend) {
   if (targets_.empty() || area.isEmpty() || (tint.a == 0 && blend == Blend{})) return;
   const Affine toClip = toClip_ * toWorld;
   if (toClip.determinant() == 0 || !toClip.bounds(area).intersects({-1, -1, 2, 2}) || !texture.prepare()) return;
 
+  // With these blends a transparent pixel changes nothing, so a picture's empty margins need not be filled.
+  if (blend.destination == BlendFactor::kOneMinusSourceAlpha && !narrow(area, source, texture.inkedRect())) return;
   if (blend == Blend{} && texture.isOpaque() && tint.a == kOpaque) blend = kBlendReplace;
   if (batchTexture_ != &texture || batchBlend_ != blend || vertices_.size() == kQuadsPerBatch * 4) {
     flush();

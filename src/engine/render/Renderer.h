@@ -44,8 +44,7 @@ class Renderer {
   Image readPixels();
 
   // Draws `source` (points from the texture's top-left corner) over `area`. The tint is premultiplied.
-  void drawQuad(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& source, Rgba tint,
-                Blend blend = {});
+  void drawQuad(Texture& texture, const Affine& toWorld, Rect area, Rect source, Rgba tint, Blend blend = {});
   void fill(const Affine& toWorld, const Rect& area, Rgba color, Blend blend = {});
 
   // Confines drawing to a rectangle in the target's points, within those pushed before.

@@ -2,10 +2,32 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 size_t totalBytes = 0;
+
+// In pixels, with the half pixel all round that filtering spreads a picture into.
+Rect inkedPixels(const Image& image) {
+  const auto isInk = [](Rgba pixel) { return pixel.a != 0; };
+  int left = image.width();
+  int right = 0;
+  int top = image.height();
+  int bottom = 0;
+  for (int row = 0; row < image.height(); ++row) {
+    const auto line = image.pixels().subspan(static_cast<size_t>(row) * image.width(), image.width());
+    const auto first = std::ranges::find_if(line, isInk);
+    if (first == line.end()) continue;
+    left = std::min(left, static_cast<int>(first - line.begin()));
+    right = std::max(right, static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), isInk)));
+    top = std::min(top, row);
+    bottom = row + 1;
+  }
+  return {static_cast<float>(left) - 0.5F, static_cast<float>(top) - 0.5F, static_cast<float>(right - left + 1),
+          static_cast<float>(bottom - top + 1)};
+}
 
 }  // namespace
 
@@ -40,9 +62,15 @@ bool Texture::prepare() {
   return true;
 }
 
+void Texture::markChanged() {
+  opaque_ = false;
+  inked_ = Rect::of(size());
+}
+
 void Texture::upload(const Image& image) {
   if (!gl_.exists()) gl_.generate();
   opaque_ = image.isOpaque();
+  inked_ = Affine{.a = 1 / kPixelsPerPoint, .d = 1 / kPixelsPerPoint}.bounds(inkedPixels(image));
   glBindTexture(GL_TEXTURE_2D, gl_.get());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -46,8 +46,10 @@ class Texture : public Object {
   // Once prepared.
   unsigned glName() const { return gl_.get(); }
   bool isOpaque() const { return opaque_; }
+  // The part outside of which nothing shows, in points from the top-left corner.
+  const Rect& inkedRect() const { return inked_; }
   // For a texture that is drawn into.
-  void markChanged() { opaque_ = false; }
+  void markChanged();
 
  private:
   size_t bytes() const { return sizeof(Rgba) * pixelSize_.width * pixelSize_.height; }
@@ -57,6 +59,7 @@ class Texture : public Object {
   std::string name_;
   GlName gl_{GlName::Kind::kTexture};
   bool opaque_ = false;
+  Rect inked_;
 };
 
 }  // namespace engine
