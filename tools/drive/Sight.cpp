@@ -1,11 +1,9 @@
 #include "drive/Sight.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/ClassName.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/TextNode.h"
@@ -51,9 +49,7 @@ void collect(Node* node, const Query& query, std::vector<Node*>& found) {
 }
 
 std::string plainName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  std::string name = demangled ? demangled.get() : type.name();
+  std::string name = qualifiedName(type);
   for (const std::string_view prefix : {"engine::", "sweetshop::", "drive::", "(anonymous namespace)::"}) {
     for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
   }

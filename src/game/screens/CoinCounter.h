@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace sweetshop {
+
+// A label of the coin balance that can jump to a new balance or count its way there.
+class CoinCounter : public Label {
+ public:
+  static CoinCounter* create(float fontSize) { return make<CoinCounter>(fontSize); }
+  explicit CoinCounter(float fontSize);
+
+  // Either ends a count that is still running.
+  void showBalance();
+  void countToBalance();
+
+ private:
+  void show(int coins);
+
+  int shown_ = 0;
+};
+
+}  // namespace sweetshop

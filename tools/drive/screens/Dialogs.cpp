@@ -1,0 +1,55 @@
+#include "drive/Screens.h"
+#include "game/screens/BuyCoinsScene.h"
+#include "game/screens/dialogs/AccountLayer.h"
+#include "game/screens/dialogs/AchieveLayer.h"
+#include "game/screens/dialogs/CBPopLayer.h"
+#include "game/screens/dialogs/PlainWarnings.h"
+#include "game/state/GameService.h"
+
+namespace sweetshop::drive {
+namespace {
+
+template <class T>
+T* popUp(Node* layer) {
+  return PopUpSlot().open(layer, T::create());
+}
+
+TitleBarLayer* titleBar(Node* layer) {
+  TitleBarLayer* bar = place(layer, TitleBarLayer::create(), {.z = 50});
+  bar->getLeftButton()->setVisible(true);
+  return bar;
+}
+
+void cleaningBoard(Node* layer) {
+  const auto& food = gameService().getAllFoodsInfo();
+  popUp<AccountLayer>(layer)->setPicture(
+      {{food[0].image, 5, true}, {food[1].image, 5, true}, {food[2].image, 20, false}, {food[3].image, 5, true}});
+}
+
+const ScreenTable screens{
+    {.name = "BuyCoinsScene",
+     .open = [](int) { return BuyCoinsScene::scene(); },
+     .play = [](Player& player) { player.leaveBy("ui/ui_bgx.png"); },
+     .over = "TitleBarLayer"},
+};
+
+const WidgetTable widgets{
+    {"TitleBarLayer", titleBar},
+    {"VideoGetCoin",
+     [](Node* layer) { place(layer, VideoGetCoin::create(VideoGetCoin::Place::kLow, titleBar(layer))); }},
+    {"BuyCoinLayer", [](Node* layer) { titleBar(layer)->buyCoinCallback(); }},
+    {"BuyDiamondLayer", [](Node* layer) { titleBar(layer)->buyDiamondCallback(); }},
+    {"WarningPopLayer", [](Node* layer) { titleBar(layer)->skipCallback(); }},
+    {"WarningNotEnoughLayer", [](Node* layer) { titleBar(layer)->showWarning(true); }},
+    {"ShowTipPoplayer", [](Node* layer) { popUp<ShowTipPoplayer>(layer)->tips(); }},
+    {"SkipLayer", popUp<SkipLayer>},
+    {"AchieveLayer", [](Node* layer) { popUp<AchieveLayer>(layer)->setPicture(109, 129); }},
+    {"AccountLayer", cleaningBoard},
+    {"CBPopLayer",
+     [](Node* layer) {
+       popUp<CBPopLayer>(layer)->unlockTool(40, gameService().getGoodsInfoById(0).image, CBPopLayer::Kind::kCream);
+     }},
+};
+
+}  // namespace
+}  // namespace sweetshop::drive
