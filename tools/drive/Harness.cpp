@@ -82,6 +82,7 @@ void Harness::step() {
   runtime().step();
   // However long the worker takes, a load ends with the step that follows its request.
   textures().finishLoading();
+  if (stepWatcher_) stepWatcher_();
 }
 
 void Harness::wait(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class Harness {
   // One sixtieth of a second, without drawing. In the background only the wall clock moves.
   void step();
   void wait(double seconds);
+  // Called after every step. It may throw a Failure.
+  void setStepWatcher(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
 
   // These take effect in the next step.
   void touch(TouchPhase phase, Vec2 location, int finger = 0);
@@ -74,6 +77,7 @@ class Harness {
   RecordingHost host_;
   std::unique_ptr<Window> window_;
   std::vector<std::string> sounds_;
+  std::function<void()> stepWatcher_;
   State state_ = State::kNew;
 };
 

@@ -1,0 +1,49 @@
+#include "whole/Monkey.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drive/Screens.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+// A longer hunt than the checks' own: SWEETSHOP_MONKEY_ROUNDS=100 SWEETSHOP_MONKEY_SEED=7 ctest -R Monkey
+int fromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+constexpr int kEventsPerRound = 100;
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MonkeyTest, LeavesAPlayableGame) {
+  const int seed = fromEnvironment("SWEETSHOP_MONKEY_SEED", 1);
+  constexpr std::array<PixelSize, 3> kShapes{{{320, 480}, {320, 568}, {384, 512}}};
+  launch({.size = kShapes[(seed + GetParam().size()) % kShapes.size()], .seed = static_cast<std::uint64_t>(seed)});
+
+  Monkey monkey(harness, std::hash<std::string>()(GetParam()) + seed);
+  for (int round = 0; round < fromEnvironment("SWEETSHOP_MONKEY_ROUNDS", 3) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    // Some rounds are played poor and some rich.
+    settings().setInt("RemainCoins", round % 3 * 250);
+    settings().setInt("RemainDiamonds", round % 4 * 30);
+    audio().stopAllEffects();
+    open(GetParam());
+    if (round % 3 != 0) monkey.letAutoplayerBegin();
+    monkey.run(kEventsPerRound);
+  }
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& screen) {
+  std::string name = screen.param;
+  std::ranges::replace(name, ':', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(drive::screenNames()), testName);
+
+}  // namespace
+}  // namespace sweetshop
