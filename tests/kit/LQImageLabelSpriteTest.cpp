@@ -12,7 +12,7 @@ class LQImageLabelSpriteTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    label = place(layer, KrUtilities::font_gk_number(Alignment::kLeft), {.at = kCentre});
+    label = place(layer, KrUtilities::font_gk_number(Alignment::kLeft), {.at = kCentreLeft});
   }
 
   std::string shownDigits() {

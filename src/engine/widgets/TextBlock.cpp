@@ -18,6 +18,8 @@ bool isFullWidth(char32_t character) {
   return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFFEF);
 }
 
+bool isKana(char32_t character) { return character >= 0x3041 && character <= 0x30FF; }
+
 bool mayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   return before == U' ' || before == U'-' || isFullWidth(before) || isFullWidth(after);
@@ -36,11 +38,16 @@ size_t firstLineLength(TextBlock& block, std::u32string_view paragraph, int widt
 
   const size_t firstInk = paragraph.find_first_not_of(U' ');
   size_t best = 0;
+  size_t bestAfterWord = 0;
   for (size_t length = firstInk + 1; length < paragraph.size(); ++length) {
     if (!mayBreakBetween(paragraph[length - 1], paragraph[length])) continue;
     if (!fits(length)) break;
     best = length;
+    if (paragraph[length - 1] == U' ' && isKana(paragraph[length])) bestAfterWord = length;
   }
+  // Japanese for children is spaced, and then reads best with its words whole.
+  const bool splitsKana = best > 0 && isKana(paragraph[best - 1]) && isKana(paragraph[best]);
+  if (splitsKana && bestAfterWord > 0) return bestAfterWord;
   if (best > 0) return best;
 
   block.splitsWord = true;

@@ -22,6 +22,7 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenFullWidthCharacters) {
       {"倾斜倒入牛奶", "倾斜倒入", {"倾斜倒入", "牛奶"}},
       {"倒入牛奶！好", "倒入牛奶", {"倒入牛", "奶！好"}},
       {"ミルクを100ml", "ミルクを10", {"ミルクを", "100ml"}},
+      {"かたむけて ミルクを", "かたむけて ミル", {"かたむけて", "ミルクを"}},
       {"", "wide", {""}},
   };
   for (const Case& each : cases) {
@@ -104,20 +105,6 @@ TEST_F(LabelTest, ABitmapFontPlacesGlyphsByItsDescription) {
 
   Files::writeAtomically(font, "char id=\ncommon lineHeight=");
   EXPECT_EQ(GlyphLabel::withBitmapFont("AB", font), nullptr);
-}
-
-TEST_F(LabelTest, Look) {
-  place(layer, ColorLayer::create({255,243,220}));
-  float y = 450;
-  for (const char* t : {"Tilt to pour the milk, just a jiffy!", "倾斜倒入牛奶，然后搅拌100次！", "かたむけて ミルクを いれよう OK"}) {
-    place(layer, Label::create(t, {.size = 15, .color = {88,60,38}}), {.points = {160, y}});
-    place(layer, Label::create(t, {.size = 18, .outline = {{28,88,45}, 4}}), {.points = {160, y-28}});
-    place(layer, ColorLayer::create(kWhite, 255, {120, 60}), {.points = {20, y-110}});
-    place(layer, Label::create(t, {.size = 18, .color = {88,60,38}, .box = {120, 60}}), {.points = {80, y-80}});
-    place(layer, Label::create(t, {.size = 11, .color = {88,60,38}, .box = {120, 60}, .align = kTopLeft}), {.points = {230, y-80}});
-    y -= 150;
-  }
-  harness.saveShot("/tmp/widgets/labels.png");
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ void showPopLayer(Node* layer) {
                                                   .scene = layer,
                                                   .titleBackground = "ui/ui_xdt.png",
                                                   .backNormal = "ui_close1.png",
-                                                  .backSelected = "ui_close2.png",
-                                                  .icon = "zl/sg/zl_sg_sg_1.png"}),
+                                                  .backSelected = "ui_close2.png"}),
         {.z = 1});
 }
 
@@ -40,7 +39,7 @@ void showCountingLabel(Node* layer) {
 }
 
 void showSticker(Node* layer) {
-  Label* title = Label::create(KrLanguages::get("Congratulations!"), {.size = 32});
+  Label* title = Label::create(localized("Congratulations!"), {.size = 32});
   place(layer, lq::Sticker::create(title, 3, {0.42F, 0.15F, 0.04F, 1}, {3, -3}, {0, 0, 0, 0.2F}), {.at = kCentre});
 }
 
