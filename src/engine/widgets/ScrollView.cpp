@@ -52,6 +52,12 @@ void ScrollView::scrollTo(Vec2 offset, float seconds) {
       kScrollAction);
 }
 
+// The container is never removed, only emptied, so that removeAllChildren takes out what addChild put in.
+void ScrollView::removeChild(Node* child, Cleanup cleanup) {
+  if (child == container_) return container_->removeAllChildren(cleanup);
+  container_->removeChild(child, cleanup);
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
   if (finger_ || !isShown() || !covers(touch.location) || !isReachableAt(touch.location)) return false;
   finger_ = touch.id;

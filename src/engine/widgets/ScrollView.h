@@ -41,7 +41,7 @@ class ScrollView : public Layer {
 
   using Node::addChild;
   void addChild(Node* child, int z, int tag) override { container_->addChild(child, z, tag); }
-  void removeChild(Node* child, Cleanup cleanup = Cleanup::kYes) override { container_->removeChild(child, cleanup); }
+  void removeChild(Node* child, Cleanup cleanup = Cleanup::kYes) override;
 
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;

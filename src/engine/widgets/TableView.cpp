@@ -12,7 +12,7 @@ bool TableView::init() {
 }
 
 void TableView::reload() {
-  container()->removeAllChildren();
+  removeAllChildren();
   for (int index = 0; index < rows_.count; ++index) {
     const float bottom = rows_.height * static_cast<float>(rows_.count - 1 - index);
     Node* row = place(container(), Node::create(), {.points = {0, bottom}, .tag = index});

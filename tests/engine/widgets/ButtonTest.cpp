@@ -14,7 +14,8 @@ class ButtonTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     holder = place(layer, Node::create());
-    button = place(holder, Button::create({.normal = square(kPureRed), .pressed = square(kPureGreen)}), {.points = kOn});
+    button =
+        place(holder, Button::create({.normal = square(kPureRed), .pressed = square(kPureGreen)}), {.points = kOn});
     for (const auto& [event, name] : {std::pair{ControlEvent::kDown, "down"},
                                       {ControlEvent::kDragInside, "drag inside"},
                                       {ControlEvent::kDragOutside, "drag outside"},

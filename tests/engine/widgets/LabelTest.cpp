@@ -47,8 +47,8 @@ TEST_F(LabelTest, ResizesAtOnceAndKeepsLeadingSpaces) {
 
 TEST_F(LabelTest, AlignsTextInItsBoxAndShrinksWhatWouldNotFit) {
   const Rect box{100, 100, 120, 60};
-  Label* label = place(layer, Label::create("HI", {.size = 20, .box = box.size(), .align = kTopRight}),
-                       {.points = box.centre()});
+  Label* label =
+      place(layer, Label::create("HI", {.size = 20, .box = box.size(), .align = kTopRight}), {.points = box.centre()});
   EXPECT_NEAR(boxOf(kWhite).right(), box.right(), 3);
   EXPECT_NEAR(boxOf(kWhite).top(), box.top(), 8);
 

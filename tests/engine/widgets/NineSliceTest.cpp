@@ -21,7 +21,8 @@ TEST_F(NineSliceTest, StretchesATrimmedFrameOfASheetUpright) {
   // Red over green in the right half of the texture; the frame's picture has an empty third below them.
   Image sheet(80, 40, {0, 0, 255, 255});
   for (int row = 0; row < 40; ++row) {
-    for (int column = 40; column < 80; ++column) sheet.at(column, row) = premultiplied(row < 20 ? kPureRed : kPureGreen, 255);
+    for (int column = 40; column < 80; ++column)
+      sheet.at(column, row) = premultiplied(row < 20 ? kPureRed : kPureGreen, 255);
   }
   const SpriteFrame frame{Texture::create(sheet), {20, 0, 20, 20}, {0, 10, 20, 20}, {20, 30}};
   place(layer, make<NineSlice>(frame), {.points = {100, 100}, .anchor = kBottomLeft})->setSize({20, 90});

@@ -1,5 +1,4 @@
 #include "drive/Screens.h"
-#include "kit/KrLanguages.h"
 #include "kit/KrScrollView.h"
 #include "kit/LQImageLabelSprite.h"
 #include "kit/Sticker.h"
@@ -25,11 +24,12 @@ void showGridPicker(Node* layer) {
 }
 
 void showPopLayer(Node* layer) {
-  place(layer, KrUI::KrPopLayer::createFurnished({.background = "ui_tcbg.jpg",
-                                                  .scene = layer,
-                                                  .titleBackground = "ui/ui_xdt.png",
-                                                  .backNormal = "ui_close1.png",
-                                                  .backSelected = "ui_close2.png"}),
+  place(layer,
+        KrUI::KrPopLayer::createFurnished({.background = "ui_tcbg.jpg",
+                                           .scene = layer,
+                                           .titleBackground = "ui/ui_xdt.png",
+                                           .backNormal = "ui_close1.png",
+                                           .backSelected = "ui_close2.png"}),
         {.z = 1});
 }
 
@@ -39,7 +39,7 @@ void showCountingLabel(Node* layer) {
 }
 
 void showSticker(Node* layer) {
-  Label* title = Label::create(localized("Congratulations!"), {.size = 32});
+  Label* title = Label::create("Sweet Shop", {.size = 32});
   place(layer, lq::Sticker::create(title, 3, {0.42F, 0.15F, 0.04F, 1}, {3, -3}, {0, 0, 0, 0.2F}), {.at = kCentre});
 }
 
