@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace sweetshop {
+
+// The looping sounds of one screen, by name. They are heard only while the screen is on show and nobody has left it;
+// those that were playing start again when it is uncovered.
+class SoundLoops : public Node {
+ public:
+  // Starts the loop, or resumes it.
+  void play(std::string_view name);
+  void pause(std::string_view name);
+  void stop(std::string_view name);
+
+ private:
+  struct Loop {
+    EffectId effect = kNoEffect;
+    bool paused = false;
+  };
+
+  void onEnter() override;
+  void onExit() override;
+  void sound(const std::string& name, Loop& loop);
+
+  std::map<std::string, Loop, std::less<>> loops_;
+};
+
+}  // namespace sweetshop
