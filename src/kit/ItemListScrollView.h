@@ -11,6 +11,9 @@ class ItemListScrollView : public ButtonScrollView {
 
   explicit ItemListScrollView(Size view) : ButtonScrollView(view, ScrollDirection::kVertical) {}
 
+  // Replaces what it holds, and shows the top shelf. Shelves are `spacing` times the tallest button apart.
+  void putOnShelves(Buttons buttons, int perShelf, float spacing);
+
   // Switches the buttons too.
   void setTouchEnabled(bool enabled) override;
   // Switches the scrolling alone.

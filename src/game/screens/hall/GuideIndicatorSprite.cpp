@@ -6,6 +6,8 @@ namespace sweetshop {
 namespace {
 
 constexpr auto kLeftArrow = "ui/ui_jt.png";
+// Of its own length.
+constexpr float kJumpShare = 0.6F;
 
 struct Heading {
   float rotation;
@@ -24,8 +26,10 @@ GuideIndicatorSprite::GuideIndicatorSprite(Direction direction) : Sprite(kLeftAr
   setRotation(headingOf(direction).rotation);
 }
 
+float GuideIndicatorSprite::reach() const { return (1 + kJumpShare) * width(); }
+
 void GuideIndicatorSprite::runJumpAction() {
-  const Vec2 jump = headingOf(direction_).way * (0.6F * width());
+  const Vec2 jump = headingOf(direction_).way * (kJumpShare * width());
   run(forever(sequence(moveBy(0.3F, jump), moveBy(0.3F, -jump))));
 }
 

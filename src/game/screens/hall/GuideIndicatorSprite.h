@@ -15,6 +15,8 @@ class GuideIndicatorSprite : public Sprite {
 
   // Bounces the way it points, for ever.
   void runJumpAction();
+  // From where it stands to the furthest that its tip gets.
+  float reach() const;
 
  private:
   Direction direction_;

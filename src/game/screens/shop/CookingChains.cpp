@@ -1,0 +1,12 @@
+#include "game/screens/shop/CookingChains.h"
+
+namespace sweetshop {
+
+Scene* firstCookingStep(GoodsInfo::GoodsType type) {
+  using enum GoodsInfo::GoodsType;
+  const std::map<GoodsInfo::GoodsType, Scene* (*)()> firstSteps{};
+  const auto chain = firstSteps.find(type);
+  return chain == firstSteps.end() ? nullptr : chain->second();
+}
+
+}  // namespace sweetshop
