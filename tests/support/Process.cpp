@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "app/Program.h"
@@ -60,8 +61,22 @@ void Process::signal(int number) const {
   if (id_ > 0) kill(id_, number);
 }
 
+bool Process::hasEnded() const {
+  siginfo_t ending{};
+  return id_ <= 0 || waitid(P_PID, id_, &ending, WEXITED | WNOHANG | WNOWAIT) != 0 || ending.si_pid != 0;
+}
+
 Process::Result Process::finish() {
   int status = 0;
   const bool exited = id_ > 0 && waitpid(std::exchange(id_, -1), &status, 0) > 0 && WIFEXITED(status);
   return {exited ? WEXITSTATUS(status) : -1, output(), errors()};
+}
+
+bool eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }

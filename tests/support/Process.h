@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Process {
   // What it has written so far.
   std::string output() const { return folder_.read("output"); }
   std::string errors() const { return folder_.read("errors"); }
+  bool hasEnded() const;
   // Waits for its end.
   Result finish();
 
@@ -35,3 +37,6 @@ class Process {
   TempFolder folder_;
   pid_t id_ = -1;
 };
+
+// Asks again and again, in real time, for what another program brings about. False when a minute was not enough.
+bool eventually(const std::function<bool()>& condition);
