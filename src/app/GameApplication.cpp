@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "bridge/PXSpread.h"
 #include "engine/storage/Files.h"
+#include "game/screens/StartScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "kit/Layout.h"
@@ -18,9 +19,7 @@ bool GameApplication::didFinishLaunching() {
   runtime().setDesignWidth(kSizeDevice.width);
   listener_ = WeakListener::create();
 
-  Scene* first = Scene::create();
-  place(first, "icon.png", {.at = kCentre});
-  stage().push(first);
+  stage().push(StartScene::scene());
 
   AppConfig::getInstance()->doGetConfig(PXSpread::getAppVersion());
   coinService().startCoinsUpdateListenser();

@@ -13,4 +13,12 @@ Node* digitRow(std::string_view prefix, int number) {
   return row;
 }
 
+void placeDigits(Node* parent, std::string_view prefix, int number, const DigitPlaces& places) {
+  const auto placeDigit = [&](int digit, Vec2 at) {
+    place(parent, std::string(prefix) + std::to_string(digit) + ".png", {.at = at});
+  };
+  if (number >= 10) placeDigit(number / 10, places.tens);
+  placeDigit(number % 10, number >= 10 ? places.units : places.single);
+}
+
 }  // namespace sweetshop

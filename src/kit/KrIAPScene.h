@@ -44,6 +44,7 @@ class KrIAPScene : public KrKeyPadScence, public KrIAPDelegate, public MiniGameP
   virtual void didCloseRewardFromBee7Next(int /*value*/) {}
   virtual void receivedRewardFromWebGameNext(bool /*success*/, int /*coins*/) {}
 
+  bool isShortcutPromptOpen() const { return shortcutPrompt_.isOpen(); }
   void showAddToShortcut();
   virtual void addToShortcut();
   void closeAddToShortcut() { shortcutPrompt_.close(); }

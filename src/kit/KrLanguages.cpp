@@ -59,4 +59,10 @@ void KrLanguages::parse(std::string_view file) {
   }
 }
 
+std::string localized(std::string_view key, int number) {
+  std::string text = localized(key);
+  const size_t slot = text.find("%d");
+  return slot == std::string::npos ? text : text.replace(slot, 2, std::to_string(number));
+}
+
 }  // namespace sweetshop

@@ -33,5 +33,7 @@ class KrLanguages {
 };
 
 inline std::string localized(std::string_view key) { return KrLanguages::curLanguages()->valueForString(key); }
+// With the number in place of the text's "%d".
+std::string localized(std::string_view key, int number);
 
 }  // namespace sweetshop
