@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/GameApplication.h"
 #include "engine/storage/Files.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -63,6 +64,15 @@ TEST(GameData, SaysWhichFileIsWrongAndHow) {
   for (const auto& [file, text, complaint] : cases) {
     EXPECT_THAT(loadWith(file, text).problem.value_or(""), testing::AllOf(HasSubstr(file), HasSubstr(complaint)));
   }
+}
+
+TEST(GameData, AFaultyFileStopsTheLaunchWithItsReason) {
+  const TempFolder folder;
+  folder.write(kLevelFile, "[{");
+  engine::files().setAssetFolder(folder.path());
+  GameApplication application;
+  EXPECT_FALSE(application.didFinishLaunching());
+  EXPECT_THAT(application.failure(), HasSubstr(kLevelFile));
 }
 
 class PackagedGame : public testing::Test {

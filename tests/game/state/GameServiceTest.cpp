@@ -55,7 +55,7 @@ TEST_F(GameServiceTest, LoadingALevelForgetsTheResultsOfTheLast) {
   EXPECT_TRUE(gameService().getCurrentLevelData().empty());
 }
 
-TEST_F(GameServiceTest, AMedalIsDueAtItsStageUntilBoughtAndIsThenCommitted) {
+TEST_F(GameServiceTest, AMedalIsDueAtItsStageUntilBoughtAndIsThenKept) {
   ASSERT_TRUE(settings().open(folder_.path()).isOpen());
   EXPECT_EQ(gameService().IsNeedShowMedal(1), -1) << "a free medal is owned";
   EXPECT_EQ(gameService().IsNeedShowMedal(2), 1);

@@ -34,13 +34,14 @@ void MessageDialog::offerChoice(Callback onCancel, Callback onOk) {
 }
 
 void MessageDialog::setTitle(std::string_view text) {
+  discard(header_);
   Sprite* ribbon = place(board_, kTitleRibbon, {.at = {0.5F, 0.92F}, .z = kContentDepth});
   place(ribbon, Label::create(text, {.size = 20}), {.at = kCentre, .z = 1});
 }
 
 void MessageDialog::setPicture(std::string_view key) { addText(key, kTextColor, 0.75F); }
 
-void MessageDialog::addHeader() { addPicture(kHeader, 0.9F); }
+void MessageDialog::addHeader() { header_ = place(board_, kHeader, {.at = {0.5F, 0.9F}, .z = kContentDepth}); }
 
 void MessageDialog::addPicture(std::string_view picture, float height) {
   place(board_, picture, {.at = {0.5F, height}, .z = kContentDepth});

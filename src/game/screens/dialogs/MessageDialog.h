@@ -16,7 +16,7 @@ class MessageDialog : public Dialog {
   void offerChoice(Callback onCancel, Callback onOk);
   void onEitherButton(const Callback& onTap) { offerChoice(onTap, onTap); }
 
-  // On a ribbon, as it is given.
+  // As it is given, on a ribbon that takes the header's place.
   void setTitle(std::string_view text);
   // The language table's text for the key, or the key itself.
   void setPicture(std::string_view key);
@@ -31,6 +31,7 @@ class MessageDialog : public Dialog {
   void addText(std::string_view key, Color color, float height);
 
  private:
+  Sprite* header_ = nullptr;
   Button* okButton_ = nullptr;
   Button* unlockButton_ = nullptr;
   Button* increaseCoinsButton_ = nullptr;

@@ -1,0 +1,127 @@
+#include "game/screens/VideoGetCoin.h"
+
+#include "bridge/PXSpread.h"
+#include "game/screens/PlayScene.h"
+#include "game/state/CoinService.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kBag = "ui/ui_jbt_?.png";
+constexpr auto kOk = "ui/ui_ok_1.png";
+constexpr auto kCancel = "ui/ui_gb_3.png";
+
+class KitchenScene : public PlayScene {
+ public:
+  bool init() override {
+    PlayScene::init();
+    addTitleBar(this);
+    addCoinBag(VideoGetCoin::Place::kLow, this);
+    return true;
+  }
+
+  std::vector<int> itemVideos;
+
+ private:
+  void itemVideoFinished(int type) override { itemVideos.push_back(type); }
+};
+
+class CoinBagTest : public GameTest {
+ protected:
+  CoinBagTest() {
+    launch();
+    kitchen_ = make<KitchenScene>();
+    show(Scene::with(kitchen_));
+  }
+
+  void watchVideoEndingWith(int type) {
+    video(type);
+    tap(kBag);
+    tap(kOk);
+    wait(1.2F);
+  }
+
+  KitchenScene* kitchen_ = nullptr;
+};
+
+TEST_F(CoinBagTest, DropsInAfterThreeSecondsAndSaysWhenThereIsNoVideo) {
+  EXPECT_THAT(calls("startGAIScreenForApp").back(), ElementsAre(Value("KitchenScene")));
+  wait(2.8F);
+  EXPECT_FALSE(sees(picture(kBag).evenOutOfSight()));
+  wait(1.8F);
+  EXPECT_NEAR(waitFor(kBag).centre().y, window(0, 0.25F).y, 0.1F);
+
+  tap(kBag);
+  EXPECT_EQ(calls("showMessageBox").size(), 1U);
+  EXPECT_FALSE(sees(ofClass("WarningPopLayer")));
+}
+
+TEST_F(CoinBagTest, PaysAgainWhenItLandsOnTheCounterAndComesBack) {
+  for (const auto& [type, message, button, coins] :
+       {std::tuple{1, "ui/ui_tkwz_3.png", kOk, 50}, {2, "ui/ui_tkwz_4.png", kCancel, 10}}) {
+    const int before = coinService().getRemainCoins();
+    watchVideoEndingWith(type);
+    waitFor(message);
+    EXPECT_EQ(coinService().getRemainCoins(), before + coins);
+
+    tap(button);
+    wait(0.5F);
+    tap(waitFor(kBag));
+    wait(0.6F);
+    EXPECT_EQ(kitchen_->titleBar()->getCoinsValueLabel()->text(), std::to_string(before + 2 * coins));
+    EXPECT_FALSE(sees(picture(kBag) | ofClass("WarningPopLayer"))) << "a tap in flight offers nothing";
+  }
+  EXPECT_EQ(storedAfterRestart("RemainCoins"), Value(120));
+}
+
+TEST_F(CoinBagTest, ADeclinedOrUnpaidVideoPaysNothing) {
+  video(3);
+  tap(kBag);
+  tap(kCancel);
+  wait(2);
+  EXPECT_TRUE(sees(kBag));
+
+  watchVideoEndingWith(3);
+  EXPECT_FALSE(sees(picture(kBag) | ofClass("WarningPopLayer")));
+  waitFor(kBag, 4);
+  EXPECT_EQ(coinService().getRemainCoins(), 0);
+}
+
+TEST_F(CoinBagTest, AnItemsVideoGoesToTheScreen) {
+  waitFor(kBag);
+  video(1);
+  kitchen_->titleBar()->setIsGetCoin(false);
+  PXSpread::showVideoOnly();
+  wait(1.2F);
+  EXPECT_THAT(kitchen_->itemVideos, ElementsAre(1));
+  EXPECT_FALSE(sees(picture(kBag) | ofClass("WarningPopLayer")));
+
+  watchVideoEndingWith(1);
+  EXPECT_THAT(kitchen_->itemVideos, ElementsAre(1)) << "the bag takes its own video back";
+  waitFor("ui/ui_tkwz_3.png");
+}
+
+TEST_F(CoinBagTest, CarriesTheOfferWallsCoinsToTheCounterWithoutAddingAny) {
+  wait(5);
+  kitchen_->receivedRewardFromBee7(7);
+  kitchen_->didCloseRewardFromBee7(1);
+  wait(1.2F);
+  EXPECT_EQ(kitchen_->titleBar()->getCoinsValueLabel()->text(), "7");
+  EXPECT_FALSE(sees(kBag));
+}
+
+TEST_F(CoinBagTest, APollingBagWaitsForAVideo) {
+  Node* layer = plainLayer();
+  TitleBarLayer* bar = place(layer, TitleBarLayer::create());
+  place(layer, VideoGetCoin::create(VideoGetCoin::Place::kHigh, bar, VideoGetCoin::Arrival::kPolling));
+  wait(10);
+  EXPECT_FALSE(sees(kBag));
+  video(1);
+  waitFor(kBag, 4);
+}
+
+}  // namespace
+}  // namespace sweetshop
