@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cooking/chocolate/GlazedCake.h"
 #include "cooking/kit/LQPourOutAccelerateSprite.h"
 #include "cooking/kit/StepScene.h"
 
@@ -17,9 +18,7 @@ class ChocolatePourChocolateJamOnCake : public StepScene {
   void readyToPourChocolateJam();
   void spreadChocolate();
 
-  Ref<Sprite> plate_;
-  Ref<Sprite> cake_;
-  Ref<Sprite> glaze_;
+  GlazedCake cake_;
   Ref<Sprite> puddle_;
   Ref<LQPourOutAccelerateSprite> pot_;
 };

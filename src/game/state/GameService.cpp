@@ -96,6 +96,8 @@ void GameService::setFoodStores(int id, int count) { store(storesKey(id), count)
 
 int GameService::getPhotosCount() const { return settings().getInt(kPhotoCountKey); }
 
+std::string GameService::nextPhotoName() const { return photoName(getPhotosCount() + 1); }
+
 std::string GameService::genNewPhotoName() { return photoName(addToStored(kPhotoCountKey, 1)); }
 
 std::vector<std::string> GameService::getPhotosPaths() const {

@@ -80,6 +80,8 @@ class GameService {
   void setFoodStores(int id, int count);
 
   int getPhotosCount() const;
+  // The name that the next photo will have.
+  std::string nextPhotoName() const;
   // Counts a new photo and answers its file's name.
   std::string genNewPhotoName();
   // Full paths, oldest first.

@@ -98,7 +98,8 @@ TEST_F(ItemListsTest, BarSpreadsItemsThatFitAndScrollsTheRest) {
     float itemWidth, firstX, secondX, contentWidth;
     bool scrolls;
   };
-  for (const Case& each : {Case{3, 60, 65, 160, 320, false}, {4, 80, 40, 120, 320, false}, {10, 60, 50, 130, 820, true}}) {
+  for (const Case& each :
+       {Case{3, 60, 65, 160, 320, false}, {4, 80, 40, 120, 320, false}, {10, 60, 50, 130, 820, true}}) {
     const ToolsBar* bar = makeBar(each.count, each.itemWidth);
     EXPECT_FLOAT_EQ(centreOf(bar->getTools()[0]).x, each.firstX);
     EXPECT_FLOAT_EQ(centreOf(bar->getTools()[1]).x, each.secondX);
@@ -147,7 +148,8 @@ TEST_F(ItemListsTest, BarHintsFromTheFirstItemInViewAndTakesAnItemBack) {
 TEST_F(ItemListsTest, GridStandsItemsOnShelvesAndBlocksTheScreenWhileShown) {
   Node* layer = plainLayer();
   int tapsBelow = 0;
-  place(layer, Button::create({.size = windowSize(), .priority = -128, .onTap = [&] { ++tapsBelow; }}), {.at = kCentre});
+  place(layer, Button::create({.size = windowSize(), .priority = -128, .onTap = [&] { ++tapsBelow; }}),
+        {.at = kCentre});
   ItemsListPopLayer* grid = place(layer, ItemsListPopLayer::create());
   grid->show(true);
 

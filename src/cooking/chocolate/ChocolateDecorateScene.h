@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cooking/chocolate/GlazedCake.h"
+#include "cooking/kit/ToppingsScene.h"
+
+namespace sweetshop {
+
+// Toppings for the cake. The order is settled a step later, with the candle.
+class ChocolateDecorateScene : public ToppingsScene {
+ public:
+  static Scene* scene(const GlazedCake& cake) { return Scene::with(make<ChocolateDecorateScene>(cake)); }
+
+  explicit ChocolateDecorateScene(const GlazedCake& cake);
+  bool init() override;
+
+ private:
+  void nextMenuClick() override { StepScene::nextMenuClick(); }
+
+  GlazedCake cake_;
+};
+
+}  // namespace sweetshop

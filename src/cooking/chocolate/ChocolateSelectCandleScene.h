@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cooking/chocolate/GlazedCake.h"
+#include "cooking/kit/PickerScene.h"
+
+namespace sweetshop {
+
+// One candle for the decorated cake. Next settles the order.
+class ChocolateSelectCandleScene : public PickerScene {
+ public:
+  static Scene* scene(const GlazedCake& cake) { return Scene::with(make<ChocolateSelectCandleScene>(cake)); }
+
+  explicit ChocolateSelectCandleScene(const GlazedCake& cake);
+  bool init() override;
+
+ private:
+  void itemTapped() override;
+  void itemPicked(int index) override;
+  void nextMenuClick() override { settleOrder(); }
+  void RefreshCallback();
+
+  GlazedCake cake_;
+  Ref<Sprite> candle_;
+  Button* refresh_ = nullptr;
+};
+
+}  // namespace sweetshop

@@ -1,0 +1,108 @@
+#include "cooking/kit/ChoiceScene.h"
+
+#include "bridge/PXSpread.h"
+#include "cooking/kit/Settlement.h"
+#include "game/screens/dialogs/WarningPopLayer.h"
+#include "game/state/CoinService.h"
+#include "kit/KrUtilities.h"
+#include "kit/Sounds.h"
+
+namespace sweetshop {
+namespace {
+
+constexpr auto kPadlock = "ui/ui_getfreeb.png";
+constexpr auto kUndo = "uiall/uiall_button_undo.png";
+
+constexpr int kPadlockTag = 3333;
+constexpr int kUndoDepth = 20;
+// Before the items and the dish, after a pop-up.
+constexpr int kUndoPriority = -127;
+constexpr int kVideoWatched = 1;
+
+}  // namespace
+
+ButtonScrollView::Buttons ChoiceScene::makeItems(const ItemSet& set) {
+  ButtonScrollView::Buttons items;
+  for (int index = 0; index < set.count; ++index) {
+    Tool* item = NormalTool::create(index, {.normal = set.thumbnail(index)});
+    item->setTag(index);
+    item->onTap([this, set, item, index] {
+      // A second finger may have been resting on an item since before the dialog opened.
+      if (unlockDialog_.isOpen()) return;
+      itemTapped();
+      if (isLocked(set, index)) return offerUnlock(set, item);
+      itemPicked(index);
+    });
+    if (isLocked(set, index)) place(item, kPadlock, {.at = {0.5F, 0.3F}, .z = 1, .tag = kPadlockTag});
+    items.emplace_back(item);
+  }
+  return items;
+}
+
+bool ChoiceScene::isLocked(const ItemSet& set, int index) const {
+  return index >= set.freeCount && set.flags.isLocked(index) && !freedByVideo_.contains(set.thumbnail(index));
+}
+
+void ChoiceScene::offerUnlock(const ItemSet& set, Tool* item) {
+  offer_ = Offer{set, item};
+  CBPopLayer* dialog = unlockDialog_.open(this, CBPopLayer::create());
+  dialog->getCancleButton()->onTap([this] { BuyPopLayerClose(); });
+  dialog->getOKButton()->onTap([this] { clockToollCallBack(); });
+  dialog->getFreeButton()->onTap([this] { freeTool(); });
+  dialog->unlockTool(set.price(item->getIndex()), set.thumbnail(item->getIndex()), set.kind);
+}
+
+void ChoiceScene::BuyPopLayerClose() {
+  playButtonSound();
+  unlockDialog_.close();
+}
+
+void ChoiceScene::clockToollCallBack() {
+  BuyPopLayerClose();
+  const auto& [set, item] = *offer_;
+  const int index = item->getIndex();
+  if (!isLocked(set, index)) return;
+  if (!coinService().useDiamonds(set.price(index))) return titleBar()->buyDiamondCallback();
+  titleBar()->reloadCoins(false);
+  item->removeChildByTag(kPadlockTag);
+  set.flags.unlock(index);
+}
+
+void ChoiceScene::freeTool() {
+  playButtonSound();
+  if (!PXSpread::isVideoOnlyReady()) return showNoVideoWarning();
+  titleBar()->setIsGetCoin(false);
+  PXSpread::showVideoOnly();
+}
+
+void ChoiceScene::showNoVideoWarning() {
+  WarningPopLayer* warning = noVideoWarning_.open(this, WarningPopLayer::create());
+  if (!warning) return;
+  warning->novideo();
+  warning->onEitherButton([this] {
+    playButtonSound();
+    noVideoWarning_.close();
+  });
+}
+
+void ChoiceScene::itemVideoFinished(int type) {
+  BuyPopLayerClose();
+  if (type == kVideoWatched && offer_) {
+    offer_->item->removeChildByTag(kPadlockTag);
+    freedByVideo_.insert(offer_->set.thumbnail(offer_->item->getIndex()));
+  }
+}
+
+Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger) {
+  Button* button = Button::create({.normal = kUndo, .priority = kUndoPriority});
+  button->on(trigger, playSubButtonSound);
+  button->on(trigger, std::move(undo));
+  const float scale = KrUtilities::calculateFitScaleTimes();
+  return place(this, button, {.points = {0, y * scale}, .anchor = kBottomLeft, .z = kUndoDepth, .scale = scale});
+}
+
+void ChoiceScene::settleOrder() {
+  if (!isLeaving(this)) Settlement::begin(this, titleBar(), [this] { StepScene::nextMenuClick(); });
+}
+
+}  // namespace sweetshop

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+
+#include "cooking/kit/StepScene.h"
+#include "cooking/kit/Tool.h"
+#include "game/screens/dialogs/CBPopLayer.h"
+#include "game/state/DuvuzArIAP.h"
+#include "kit/ButtonScrollView.h"
+
+namespace sweetshop {
+
+// Things to choose from, of which all but the first few are locked until they are bought or freed by a video.
+struct ItemSet {
+  int count;
+  const char* thumbnails;  // A file or a frame, with %d for the item's number.
+  DuvuzArIAP::Family flags;
+  CBPopLayer::Kind kind;
+  int firstNumber = 1;
+  int freeCount = 2;
+  int (*price)(int index) = [](int) { return 40; };  // In diamonds.
+
+  std::string thumbnail(int index) const { return format(thumbnails, index + firstNumber); }
+};
+
+// What the pickers and the toppings scenes share: items that may be locked, an undo button, and the settlement for the
+// scene that ends its chain.
+class ChoiceScene : public StepScene {
+ public:
+  using StepScene::StepScene;
+
+ protected:
+  // A button for each item, with a padlock on the locked ones.
+  ButtonScrollView::Buttons makeItems(const ItemSet& set);
+  // At every tap on an item, before its lock is looked at.
+  virtual void itemTapped() {}
+  // The item is open. Unlocking one does not pick it.
+  virtual void itemPicked(int index) = 0;
+
+  // At the window's left edge, that many reference points up. It sounds by itself.
+  Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside);
+
+  // For nextMenuClick. The plan's `next` is taken when the player closes the order-finished pop-up.
+  void settleOrder();
+
+  void itemVideoFinished(int type) override;
+
+ private:
+  // The locked item that was tapped last.
+  struct Offer {
+    ItemSet set;
+    Ref<Tool> item;
+  };
+
+  bool isLocked(const ItemSet& set, int index) const;
+  void offerUnlock(const ItemSet& set, Tool* item);
+  void BuyPopLayerClose();
+  void clockToollCallBack();
+  void freeTool();
+  void showNoVideoWarning();
+
+  std::optional<Offer> offer_;
+  std::set<std::string> freedByVideo_;  // By thumbnail; for this visit only.
+  PopUpSlot unlockDialog_;
+  PopUpSlot noVideoWarning_;
+};
+
+}  // namespace sweetshop

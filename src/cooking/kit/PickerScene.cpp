@@ -1,0 +1,25 @@
+#include "cooking/kit/PickerScene.h"
+
+namespace sweetshop {
+namespace {
+
+constexpr int kBarDepth = 10;
+
+}  // namespace
+
+void PickerScene::addItemBar(const ItemSet& set, float itemScale) {
+  const ToolsBar::Items items = makeItems(set);
+  for (Node* item : items) item->setScale(itemScale);
+  bar_ = place(this, ToolsBar::create(), {.at = kBottomCentre, .anchor = kBottomCentre, .z = kBarDepth});
+  bar_->setTools(items);
+  bar_->run(after(0.01F, [this] {
+    bar_->goToEnd(false);
+    bar_->goToBegin(true);
+  }));
+}
+
+void PickerScene::setItemsEnabled(bool enabled) {
+  for (Control* item : bar_->getTools()) item->setEnabled(enabled);
+}
+
+}  // namespace sweetshop

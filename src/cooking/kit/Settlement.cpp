@@ -1,0 +1,78 @@
+#include "cooking/kit/Settlement.h"
+
+#include "game/screens/TitleBarLayer.h"
+#include "game/screens/dialogs/AchieveLayer.h"
+#include "game/state/CoinService.h"
+#include "game/state/GameService.h"
+#include "game/state/GameSharedService.h"
+#include "game/state/StoredValues.h"
+#include "kit/Sounds.h"
+
+namespace sweetshop {
+namespace {
+
+constexpr auto kCoinShower = "particles/done4.plist";
+constexpr auto kSettledOrdersKey = "cbVorn";
+
+constexpr int kDialogDepth = 1000;
+constexpr float kReadingSeconds = 1;
+
+}  // namespace
+
+int payForOrder() {
+  GameService& game = gameService();
+  const GoodsInfo& goods = game.playingGoods();
+  game.setPlayingAnimalIsWaitingForLeave(true);
+  for (const auto& [food, count] : goods.recipe) game.setFoodStores(food, game.getFoodStores(food) - count);
+
+  for (const auto& [step, skipped] : order().skippedSteps) {
+    if (skipped) order().payment -= goods.stepValues[static_cast<size_t>(step)];
+  }
+  logInfo("coin = %d", order().payment);
+  coinService().addCoins(order().payment);
+  order().profit += order().payment - game.recipeCost(goods);
+  return order().payment;
+}
+
+void Settlement::begin(Node* screen, TitleBarLayer* bar, Callback onClosed) {
+  if (screen->isInputBlocked()) return;
+  screen->setInputBlocked(true);
+  audio().stopAllEffects();
+  playSubButtonSound();
+  bar->setIsGetCoin(true);
+
+  auto* settlement = place(screen->parent(), make<Settlement>(bar, std::move(onClosed)), {.z = kDialogDepth});
+  settlement->showResult(payForOrder());
+  settlement->flyCoins();
+}
+
+Settlement::Settlement(TitleBarLayer* bar, Callback onClosed) : bar_(bar), onClosed_(std::move(onClosed)) {}
+
+void Settlement::showResult(int paid) {
+  AchieveLayer* result = dialog_.open(this, AchieveLayer::create());
+  result->setPicture(paid, static_cast<int>(gameService().playingGoods().price));
+  Button* ok = result->getOKButton();
+  ok->onTap([this] { popLayerClose(); });
+  run(after(kReadingSeconds, [ok] {
+    ok->setTouchEnabled(true);
+    addToStored(kSettledOrdersKey, 1);
+  }));
+}
+
+void Settlement::flyCoins() {
+  const Node* counter = bar_->getTitleBgSprite();
+  const Vec2 target = toLocal(counter->parent()->toWorld(counter->position()));
+  ParticleSystem* coins = place(this, ParticleSystem::create(kCoinShower), {.at = kCentre, .z = kDialogDepth});
+  // Long enough to leave a trail all the way there.
+  coins->setDuration(1.7F);
+  coins->run(sequence(delay(1), spawn(scaleTo(1.2F, 0), easeInOut(2.5F, moveTo(0.7F, target))),
+                      call([this] { bar_->reloadCoins(false); }), removeSelf()));
+}
+
+void Settlement::popLayerClose() {
+  if (dialog_.close()) onClosed_();
+  // Last, since leaving a step stops whatever is sounding.
+  playButtonSound();
+}
+
+}  // namespace sweetshop
