@@ -57,7 +57,7 @@ void AlbumScene::addButtons() {
   };
   const float pagerY = addArrow(kLeftArrow, 0.25F, -1)->y();
   addArrow(kRightArrow, 0.75F, 1);
-  pageLabel_ = place(this, Label::create("0/0", {.size = 28, .outline = {{129, 0, 0}, 1}}),
+  pageLabel_ = place(this, Label::create("0/0", {.size = 28, .outline = {{129, 0, 0}, 2}}),
                      {.at = kBottomCentre, .points = {0, pagerY}, .anchor = Vec2{0.5F, 0.55F}, .z = kPagerDepth});
 
   const auto addAtTop = [this](float across, ButtonSpec spec) {

@@ -138,7 +138,7 @@ void BuyFoodsScene::autoBuyCallback() {
 }
 
 void BuyFoodsScene::showSpent(int coins) {
-  Label* label = Label::create(format("-   %d", coins), {.size = 20, .outline = {{37, 120, 0}, 1}});
+  Label* label = Label::create(format("-   %d", coins), {.size = 20, .outline = {{37, 120, 0}, 2}});
   place(this, label,
         {.points = titleBar()->getCoinButton()->worldBox().centre(), .z = titleBar()->z() + 1, .opacity = 0});
   place(label, kSmallCoin, {.at = kCentre});

@@ -12,7 +12,7 @@ constexpr auto kTick = "hall/ui_dgt.png";
 constexpr Color kTooFew{223, 50, 32};
 constexpr Color kEnough{35, 232, 72};
 // The bright green needs an edge to be read on paper.
-constexpr Outline kEnoughEdge{{28, 88, 45}, 2};
+constexpr Outline kEnoughEdge{{28, 88, 45}, 1.4F};
 constexpr float kFontSize = 12;
 constexpr int kPulseTag = 10088;
 
