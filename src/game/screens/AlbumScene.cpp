@@ -2,6 +2,7 @@
 
 #include "bridge/PXSharers.h"
 #include "engine/storage/Files.h"
+#include "game/screens/hall/HallScene.h"
 #include "game/state/GameService.h"
 #include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
@@ -124,6 +125,7 @@ void AlbumScene::backCallback() {
   leave(this, [] {
     playButtonSound();
     gameService().showPeopleDirectly = true;
+    stage().replace(HallScene::scene(), slideInFromLeft(0.3F));
   });
 }
 

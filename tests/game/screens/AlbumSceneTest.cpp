@@ -66,7 +66,8 @@ TEST_F(AlbumSceneTest, TurnsOnePageAtATimeAndStopsAtTheEnds) {
 TEST_F(AlbumSceneTest, PhotosAreThereAfterARestart) {
   takePhotos({kRed, kGreen});
   const auto answers = restart({"open AlbumScene", "nodes"});
-  EXPECT_THAT(answers[1]["nodes"].asArray(), testing::Contains(testing::Truly([](const Value& node) { return node["text"] == Value("1/2"); })));
+  EXPECT_THAT(answers[1]["nodes"].items(),
+              testing::Contains(testing::Truly([](const Value& node) { return node["text"] == Value("1/2"); })));
 }
 
 TEST_F(AlbumSceneTest, WithNoPhotosTheButtonsOnlySound) {
@@ -103,6 +104,15 @@ TEST_F(AlbumSceneTest, APhotoMayArriveAfterTheAlbumIsDropped) {
   textures().finishLoading();
   step();
   EXPECT_EQ(Node::liveCount(), before);
+}
+
+TEST_F(AlbumSceneTest, GoesBackToTheHallOnce) {
+  open("AlbumScene");
+  tap("ui/ui_front_1.png");
+  press(Key::kBack);
+  settle();
+  EXPECT_EQ(screen(), "HallScene");
+  EXPECT_EQ(heard("sound/main_button.mp3"), 1);
 }
 
 }  // namespace

@@ -176,5 +176,30 @@ TEST_F(BuyFoodsSceneTest, AnUnneededPurchaseShowsTheListForAMoment) {
   EXPECT_EQ(coins(), 42);
 }
 
+TEST_F(BuyFoodsSceneTest, BackGivesUpOneCustomerWithTheCleaningCoins) {
+  enterShop(kIceCream, 50);
+  order().profit = 35;
+  press(Key::kBack);
+  press(Key::kBack);
+  settle();
+  EXPECT_EQ(screen(), "HallScene");
+  EXPECT_EQ(gameService().getPeople(), 1);
+  EXPECT_THAT(gameService().getCurrentLevelData(), testing::ElementsAre(CustomerResult{.served = false, .profit = 35}));
+}
+
+TEST_F(BuyFoodsSceneTest, ForwardStartsTheCookingOnceAndBackComesTooLate) {
+  constexpr int kGreenTeaCake = 14;
+  enterShop(kGreenTeaCake, 27);
+  tap(kAutoBuy);
+  tap(kForward);
+  tap(kForward);
+  press(Key::kBack);
+  wait(1.5F);
+  EXPECT_EQ(screen(), "ChocolateMakeMixtureScene");
+  EXPECT_EQ(order().taste, 4);
+  EXPECT_EQ(gameService().getPeople(), 0);
+  EXPECT_EQ(stock(16), 1) << "the ingredients are used up only when the dish is done";
+}
+
 }  // namespace
 }  // namespace sweetshop

@@ -17,6 +17,8 @@ Query keyOf(int medal) { return picture(kKey).inside(medalPicture(medal, MedalSt
 
 class MedalSceneTest : public GameTest {
  protected:
+  void SetUp() override { launch(); }
+
   // At the stage that opens the third medal, over two screens so that one pop too many shows.
   void pushWall(int coins, int diamonds, bool autoShow = false, bool backToMap = false) {
     plainLayer();
@@ -47,7 +49,8 @@ TEST_F(MedalSceneTest, ShowsEachMedalAsOwnedOnSaleOrLocked) {
 
   const Query lastLevel = text(format("Lv.%d", gameService().getIceDataByLevel(15).unlockLevel));
   EXPECT_FALSE(sees(lastLevel));
-  repeatUntil(seen(lastLevel), [&] { drag(window(0.5F, 0.2F), window(0.5F, 0.8F)); }, "the last medal");
+  repeatUntil(
+      seen(lastLevel), [&] { drag(window(0.5F, 0.2F), window(0.5F, 0.8F)); }, "the last medal");
 }
 
 TEST_F(MedalSceneTest, ChargesCoinsOnceAndKeepsTheMedal) {
@@ -107,7 +110,7 @@ TEST_F(MedalSceneTest, OffersOneMedalAtATime) {
   tap(kClose);
   wait(1);
   EXPECT_EQ(screen(), "MedalScene");
-  for (const Seen& medal : findAll("ui/ui_wjes_*")) EXPECT_NEAR(medal.box.size.width, medal.size.width, 0.01F);
+  for (const Seen& medal : findAll("ui/ui_wjes_*")) EXPECT_NEAR(medal.box.size().width, medal.size.width, 0.01F);
 }
 
 TEST_F(MedalSceneTest, OffersTheStagesMedalByItselfAndThenCloses) {
@@ -128,6 +131,13 @@ TEST_F(MedalSceneTest, ClosesOnceHoweverOftenItIsAsked) {
   wait(1);
   EXPECT_EQ(stage().depth(), 2);
   EXPECT_EQ(heard("sound/main_button.mp3"), 1);
+}
+
+TEST_F(MedalSceneTest, AfterANewStageItLeadsToTheMap) {
+  pushWall(1000, 0, true, true);
+  EXPECT_EQ(play(), "MapScene");
+  EXPECT_EQ(stage().depth(), 2);
+  EXPECT_TRUE(gameService().getMedalbyIndex(3));
 }
 
 TEST_F(MedalSceneTest, TheAutoplayerFindsAMedalFarDownTheWall) {

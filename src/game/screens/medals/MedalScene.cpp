@@ -2,6 +2,7 @@
 
 #include "bridge/PXAD.h"
 #include "game/screens/Currency.h"
+#include "game/screens/map/MapScene.h"
 #include "game/screens/medals/MedalPictures.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -153,6 +154,7 @@ void MedalScene::closeButtonCallback() {
 void MedalScene::popWall() const {
   playButtonSound();
   stage().pop();
+  if (backToMap_) stage().replace(MapScene::scene(), crossFade(0.5F));
 }
 
 }  // namespace sweetshop

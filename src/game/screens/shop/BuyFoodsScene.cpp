@@ -1,6 +1,7 @@
 #include "game/screens/shop/BuyFoodsScene.h"
 
 #include "game/screens/dialogs/WarningPopLayer.h"
+#include "game/screens/hall/HallScene.h"
 #include "game/screens/shop/CookingChains.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -199,7 +200,10 @@ void BuyFoodsScene::nextButtonPreCallback() {
 }
 
 void BuyFoodsScene::backCallback() {
-  leave(this, [] { gameService().giveUpPeople(order().profit); });
+  leave(this, [] {
+    gameService().giveUpPeople(order().profit);
+    stage().replace(HallScene::scene(), slideInFromLeft(0.3F));
+  });
 }
 
 }  // namespace sweetshop

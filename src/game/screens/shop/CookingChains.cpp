@@ -1,10 +1,14 @@
 #include "game/screens/shop/CookingChains.h"
 
+#include "cooking/chocolate/ChocolateMakeMixtureScene.h"
+
 namespace sweetshop {
 
 Scene* firstCookingStep(GoodsInfo::GoodsType type) {
   using enum GoodsInfo::GoodsType;
-  const std::map<GoodsInfo::GoodsType, Scene* (*)()> firstSteps{};
+  const std::map<GoodsInfo::GoodsType, Scene* (*)()> firstSteps{
+      {kChocolateCake, ChocolateMakeMixtureScene::scene},
+  };
   const auto chain = firstSteps.find(type);
   return chain == firstSteps.end() ? nullptr : chain->second();
 }
