@@ -1,6 +1,7 @@
 #include "cooking/chocolate/ChocolateMakeMixtureScene.h"
 
 #include "cooking/chocolate/ChocolatePourChocolateMixtureScene.h"
+#include "game/screens/shop/BuyFoodsScene.h"
 
 namespace sweetshop {
 namespace {
@@ -32,8 +33,10 @@ struct ChocolateMakeMixtureScene::Powder {
 };
 
 ChocolateMakeMixtureScene::ChocolateMakeMixtureScene()
-    : MixingStep(
-          {.background = kTablecloth, .skipKey = 0, .next = afterAPause(&ChocolatePourChocolateMixtureScene::scene)}) {}
+    : MixingStep({.background = kTablecloth,
+                  .skipKey = 0,
+                  .back = afterAPause(&BuyFoodsScene::scene),
+                  .next = afterAPause(&ChocolatePourChocolateMixtureScene::scene)}) {}
 
 bool ChocolateMakeMixtureScene::init() {
   if (!MixingStep::init()) return false;
