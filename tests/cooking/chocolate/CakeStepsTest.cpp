@@ -1,4 +1,6 @@
 #include "drive/Cooking.h"
+#include "game/state/CoinService.h"
+#include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
 #include "support/GameTest.h"
 
@@ -51,6 +53,29 @@ TEST_F(CakeStepsTest, TheFiveStepsLeadToTheDecoratingOfAGlazedCake) {
                                      {"oven_end", 1},
                                      {"fry", 1}}) {
     EXPECT_EQ(heard("sound/" + std::string(sound) + ".mp3"), times) << sound;
+  }
+}
+
+TEST_F(CakeStepsTest, EachCakeIsServedFromTheShopToTheHall) {
+  constexpr int kIngredientsCost = 27;
+  struct Cake {
+    int goods, glaze, price;
+  };
+  settings().setInt("RemainCoins", 100);
+  int served = 0;
+  for (const Cake& cake : {Cake{5, 1, 102}, {7, 3, 112}, {10, 6, 122}, {14, 5, 132}}) {
+    SCOPED_TRACE(cake.goods);
+    open("BuyFoodsScene", cake.goods);
+    const int coins = coinService().getRemainCoins();
+    playUntil("ChocolateSelectCandleScene");
+    EXPECT_TRUE(sees("mudtorte/tj/tj_jam_cover_" + std::to_string(cake.glaze) + ".png"));
+    playUntil("HallScene");
+
+    const int profit = cake.price - kIngredientsCost;
+    EXPECT_EQ(coinService().getRemainCoins(), coins + profit);
+    EXPECT_THAT(gameService().getCurrentLevelData(), ElementsAre(CustomerResult{.served = true, .profit = profit}));
+    for (const FoodInfo& food : gameService().getAllFoodsInfo()) EXPECT_EQ(gameService().getFoodStores(food.id), 0);
+    EXPECT_EQ(gameService().getPhotosCount(), ++served);
   }
 }
 
