@@ -106,8 +106,12 @@ TEST_F(AlbumSceneTest, APhotoMayArriveAfterTheAlbumIsDropped) {
   EXPECT_EQ(Node::liveCount(), before);
 }
 
-TEST_F(AlbumSceneTest, GoesBackToTheHallOnce) {
-  open("AlbumScene");
+TEST_F(AlbumSceneTest, OpensFromTheHallAndGoesBackOnce) {
+  takePhotos({kRed});
+  open("HallScene");
+  tap("hall/hall_bx.png");
+  expectPage("1/1", kRed);
+  forgetEvents();
   tap("ui/ui_front_1.png");
   press(Key::kBack);
   settle();

@@ -140,6 +140,17 @@ TEST_F(MedalSceneTest, AfterANewStageItLeadsToTheMap) {
   EXPECT_TRUE(gameService().getMedalbyIndex(3));
 }
 
+TEST_F(MedalSceneTest, AnOrderWithoutItsMedalLeadsToTheWallAndBack) {
+  coinService().setStage(gameService().getIceDataByLevel(2).unlockLevel);
+  coinService().setCoins(price(2));
+  open("HallScene", 1);
+  gameService().setMedalbyIndex(2, false);
+  waitFor(offer);
+  EXPECT_EQ(play(), "HallScene");
+  EXPECT_EQ(coinService().getRemainCoins(), 0);
+  EXPECT_EQ(play(), "SelectLevelTipLayer");
+}
+
 TEST_F(MedalSceneTest, TheAutoplayerFindsAMedalFarDownTheWall) {
   settings().setInt("Stage", 50);
   settings().setInt("RemainDiamonds", 500);

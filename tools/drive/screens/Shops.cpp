@@ -69,7 +69,7 @@ const ScreenTable screens{
     {.name = "MedalScene",
      .open = [](int) { return MedalScene::scene(false, false); },
      .play = playMedalWall,
-     .over = "TitleBarLayer"},
+     .over = "MapScene"},
     {.name = "AlbumScene",
      .open =
          [](int goods) {

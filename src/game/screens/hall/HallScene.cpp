@@ -1,5 +1,6 @@
 #include "game/screens/hall/HallScene.h"
 
+#include "game/screens/AlbumScene.h"
 #include "game/screens/BuyCoinsScene.h"
 #include "game/screens/Pointers.h"
 #include "game/screens/hall/BonusCorner.h"
@@ -9,6 +10,7 @@
 #include "game/screens/level/SuccessOrFailLayer.h"
 #include "game/screens/level/UnlockNewScene.h"
 #include "game/screens/map/MapScene.h"
+#include "game/screens/medals/MedalScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
@@ -96,6 +98,7 @@ void HallScene::onEnter() {
 
 void HallScene::beginCallFunc() {
   if (isLevelOver()) return showResultBoard();
+  if (!ownsOrderedRecipe()) leave(this, [] { stage().push(MedalScene::scene(false, true)); });
 
   Button* next = titleBar()->getRightButton();
   next->setVisible(true);
@@ -135,12 +138,18 @@ void HallScene::setBarTouchEnabled(bool enabled) {
   }
 }
 
-void HallScene::gotoMedalScene() { gameService().setShowMedalNew(false); }
+void HallScene::gotoMedalScene() {
+  leave(this, [] {
+    gameService().setShowMedalNew(false);
+    stage().push(MedalScene::scene(false, false));
+  });
+}
 
 void HallScene::albumCallback() {
   playButtonSound();
   if (gameService().getPhotosCount() == 0) return;
   gameService().setIsFinishedGuideline(GuidelineType::kAlbum, true);
+  leave(this, [] { stage().replace(AlbumScene::scene(), slideInFromRight(0.3F)); });
 }
 
 void HallScene::backCallback() {

@@ -5,6 +5,7 @@
 #include "bridge/PXAD.h"
 #include "game/screens/level/CustomerCard.h"
 #include "game/screens/map/MapScene.h"
+#include "game/screens/medals/MedalScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "kit/Digits.h"
@@ -100,7 +101,7 @@ void UnlockNewScene::closeButtonCallback() {
       stage().replace(MapScene::scene(), crossFade(0.5F));
     } else {
       gameService().setShowMedalNew(true);
-      stage().replace(MapScene::scene(), crossFade(0.5F));
+      stage().push(MedalScene::scene(true, true), moveInFromBottom(0.3F));
     }
   });
 }

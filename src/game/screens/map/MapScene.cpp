@@ -9,6 +9,7 @@
 #include "game/screens/level/UnlockNewScene.h"
 #include "game/screens/map/LevelRoad.h"
 #include "game/screens/map/StagePot.h"
+#include "game/screens/medals/MedalScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
@@ -103,8 +104,11 @@ void MapScene::backCallback() {
 }
 
 void MapScene::gotoMedalScene() {
-  gameService().setShowMedalNew(false);
-  playButtonSound();
+  leave(this, [] {
+    gameService().setShowMedalNew(false);
+    playButtonSound();
+    stage().push(MedalScene::scene(false, false));
+  });
 }
 
 void MapScene::playMiniGame() {
