@@ -1,0 +1,75 @@
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+using StartSceneTest = GameTest;
+
+constexpr auto kStarts = "PROJ_INIT_ON_START_NUM";
+constexpr auto kShortcutButton = "ui/ui_jkb_1.png";
+constexpr auto kShortcutPrompt = "ui/ui_tkt.png";
+
+TEST_F(StartSceneTest, TheMusicStaysOffAcrossScreensUntilItIsSwitchedOn) {
+  wait(3);
+  EXPECT_TRUE(audio().isMusicPlaying());
+  tap("ui/ui_volume_1.png");
+  EXPECT_FALSE(audio().isMusicPlaying());
+
+  EXPECT_EQ(play(), "MapScene");
+  tap("ui/ui_front_1.png");
+  wait(3.5F);
+  EXPECT_EQ(screen(), "StartScene");
+  EXPECT_FALSE(audio().isMusicPlaying());
+  tap("ui/ui_volume_3.png");
+  EXPECT_TRUE(audio().isMusicPlaying());
+  EXPECT_TRUE(sees("ui/ui_volume_1.png"));
+}
+
+TEST_F(StartSceneTest, TheBackKeyAndThePortalAskTheHostAndStay) {
+  wait(3);
+  press(Key::kBack);
+  tap("ui/ui_play1.png");
+  wait(1);
+  EXPECT_EQ(calls("showExitConfirmDlg").size(), 1U);
+  EXPECT_EQ(calls("open3058wUrl").size(), 1U);
+  EXPECT_EQ(screen(), "StartScene");
+}
+
+TEST_F(StartSceneTest, TheShortcutButtonGoesWithTheShortcutAndComesBackWithoutIt) {
+  wait(3);
+  tap(kShortcutButton);
+  tap("ui/ui_btn_1.png");
+  wait(1);
+  EXPECT_EQ(calls("addToScreen").size(), 1U);
+  EXPECT_FALSE(sees(kShortcutButton));
+
+  harness.host().answer("didAddToScreen", false);
+  harness.enterBackground();
+  wait(31);
+  harness.enterForeground();
+  wait(1);
+  EXPECT_TRUE(sees(kShortcutButton));
+}
+
+TEST_F(StartSceneTest, TheThirdLaunchOffersTheShortcut) {
+  wait(2);
+  EXPECT_FALSE(sees(kShortcutPrompt));
+
+  for (const int start : {2, 3, 4}) {
+    const std::vector<Value> answers = restart({"wait 2", std::string("get ") + kStarts, "nodes"});
+    EXPECT_EQ(answers.at(1)["value"], Value(start));
+    int prompts = 0;
+    for (const Value& each : answers.at(2)["nodes"].items()) prompts += each["image"] == Value(kShortcutPrompt);
+    EXPECT_EQ(prompts, start == 3 ? 1 : 0) << start;
+  }
+}
+
+TEST_F(StartSceneTest, WithAShortcutThereIsNeitherButtonNorOffer) {
+  settings().setInt(kStarts, 2);
+  harness.host().answer("didAddToScreen", true);
+  wait(3);
+  EXPECT_FALSE(sees(picture(kShortcutButton) | kShortcutPrompt));
+}
+
+}  // namespace
+}  // namespace sweetshop
