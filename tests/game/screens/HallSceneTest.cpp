@@ -5,6 +5,7 @@
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
 #include "game/state/HallService.h"
+#include "kit/KrUtilities.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -55,7 +56,7 @@ TEST_F(HallSceneTest, TouchesLeadFromTheStartScreenToTheCleaningIntroAndBack) {
   settleOn("HallScene");
 
   order().profit = 7;
-  wait(2);
+  wait(1.9F);
   EXPECT_FALSE(sees(kForward));
   tap(kForward);
   EXPECT_EQ(heard("sound/alldown.mp3"), 1);
@@ -120,6 +121,55 @@ TEST_F(HallSceneTest, AWonLevelCannotBeLeftBeforeItOpensTheNextStage) {
   settleOn("MapScene");
   EXPECT_EQ(stage().depth(), 1U);
   EXPECT_EQ(storedAfterRestart("Stage"), Value(2));
+}
+
+TEST_F(HallSceneTest, AStageThatBringsAMedalLeadsToTheMapByWayOfTheWall) {
+  launch();
+  const int level = gameService().getIceDataByLevel(3).unlockLevel - 1;
+  coinService().setStage(level);
+  enterHall(level, std::vector<CustomerResult>(gameService().getCurrentLevelByLevel(level).size(), {true, 90}));
+  EXPECT_EQ(play(), "UnlockNewScene");
+  EXPECT_EQ(play(), "MedalScene");
+  repeatUntil(
+      left(), [&] { press(Key::kBack); }, "the wall to close");
+  settleOn("MapScene");
+  EXPECT_EQ(stage().depth(), 1U);
+
+  EXPECT_TRUE(sees("ui/ui_bq.png"));
+  tap("ui/ui_frostcups.png");
+  settleOn("MedalScene");
+  press(Key::kBack);
+  settleOn("MapScene");
+  EXPECT_FALSE(sees("ui/ui_bq.png"));
+}
+
+TEST_F(HallSceneTest, AnOrderWithoutItsMedalLeadsToTheWallUntilThatIsOwned) {
+  constexpr int kCookies = 13;
+  open("HallScene", kCookies);
+  gameService().setMedalbyIndex(kCookies + 1, false);
+  wait(2.4F);
+  settleOn("MedalScene");
+  press(Key::kBack);
+
+  tap(kForward);
+  wait(1.1F);
+  settleOn("MedalScene");
+  press(Key::kBack);
+  settleOn("HallScene");
+  EXPECT_FALSE(sees("hall/ui_bzt.png"));
+
+  gameService().setMedalbyIndex(kCookies + 1, true);
+  EXPECT_EQ(play(), "SelectLevelTipLayer");
+}
+
+TEST_F(HallSceneTest, TheAlbumOpensOnlyWithAPhoto) {
+  enterHall(1);
+  tap("hall/hall_bx.png");
+  settleOn("HallScene");
+
+  ASSERT_TRUE(KrUtilities::saveScreenToFile(gameService().genNewPhotoName(), {stage().runningScene()}));
+  tap("hall/hall_bx.png");
+  settleOn("AlbumScene");
 }
 
 TEST_F(HallSceneTest, AnOlderLevelAndTheLastOneRaiseNothing) {
