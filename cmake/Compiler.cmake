@@ -45,6 +45,6 @@ endfunction()
 # For a program that opens a GL context.
 function(keep_drivers_loaded program)
   if(SWEETSHOP_SANITIZE)
-    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepLibrariesLoaded.cpp)
+    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LeakChecking.cpp)
   endif()
 endfunction()

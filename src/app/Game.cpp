@@ -2,14 +2,16 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "kit/KrLanguages.h"
 
 namespace sweetshop::Game {
 namespace {
 
-// Set when the saved progress was damaged, and told once there is a window to tell it in.
-std::string damageNotice;
+// The player is told once there is a window to tell it in.
+bool progressWasDamaged = false;
 
 }  // namespace
 
@@ -21,7 +23,8 @@ Failure prepare(const Options& options) {
   files().setWritableFolder(options.writableFolder);
   const Settings::OpenResult opened = settings().open(options.writableFolder);
   if (!opened.isOpen()) return opened.message;
-  damageNotice = opened.message;
+  progressWasDamaged = opened.status == Settings::Status::kDamaged;
+  if (progressWasDamaged) logError("%s", opened.message.c_str());
   return std::nullopt;
 }
 
@@ -35,7 +38,7 @@ Failure surfaceCreated(int width, int height) {
   auto owned = std::make_unique<GameApplication>();
   const GameApplication& application = *owned;
   if (!runtime().launch({width, height}, std::move(owned))) return application.failure();
-  if (!damageNotice.empty()) showMessageBox(std::exchange(damageNotice, {}), "Sweet Shop");
+  if (std::exchange(progressWasDamaged, false)) showMessageBox(localized("progress_damaged"), "Sweet Shop");
   return std::nullopt;
 }
 

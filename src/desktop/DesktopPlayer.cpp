@@ -87,10 +87,10 @@ Game::Failure DesktopPlayer::start() {
 }
 
 Game::Failure DesktopPlayer::openWindow(PixelSize& frame) {
-  if (!startVideo()) return "There is no display to open a window on. Start the game from a graphical desktop.";
+  if (!startVideo()) return "there is no display to open a window on; start the game from a graphical desktop";
   frame = options_.size.value_or(largestWindow());
   window_ = Window::open(kGameName, frame);
-  if (!window_) return "Cannot open a window with OpenGL ES 2: " + Window::lastError();
+  if (!window_) return "cannot open a window with OpenGL ES 2: " + Window::lastError();
   SDL_GL_SetSwapInterval(1);
   return std::nullopt;
 }

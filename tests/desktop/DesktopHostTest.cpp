@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "bridge/KrIAPDelegate.h"
 #include "bridge/PXJni.h"
 #include "bridge/PXSharers.h"
 #include "bridge/PXSpread.h"
@@ -10,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "kit/KrLanguages.h"
 #include "support/GameTest.h"
+#include "support/MockReceiver.h"
 #include "support/Process.h"
 
 namespace sweetshop::desktop {
@@ -143,29 +143,25 @@ TEST_F(DesktopHostTest, AReminderIsSentOnceWhenDueUnlessReplacedOrCancelled) {
 }
 
 TEST_F(DesktopHostTest, TheVideoReportsOneAtItsEndAndZeroWhenClosedEarly) {
-  struct : KrIAPDelegate {
-    void receivedRewardFromBee7(int) override {}
-    void didCloseRewardFromBee7(int) override {}
-    void receivedRewardFromWebGameSuccessorFail(bool, int) override {}
-    void videoDismiss(int type) override { types.push_back(type); }
-    std::vector<int> types;
-  } receiver;
+  std::vector<int> types;
+  testing::NiceMock<MockReceiver> receiver;
+  ON_CALL(receiver, videoDismiss).WillByDefault([&](int type) { types.push_back(type); });
   gCurIAP = &receiver;
 
   ASSERT_TRUE(PXSpread::isCBVideoReady());
   PXSpread::showCBVideo();
   PXSpread::showCBVideo();
   wait(9.9F);
-  EXPECT_THAT(receiver.types, ElementsAre());
+  EXPECT_THAT(types, ElementsAre());
   wait(0.2F);
-  EXPECT_THAT(receiver.types, ElementsAre(1));
+  EXPECT_THAT(types, ElementsAre(1));
 
   PXSpread::showVideoOnly();
   tap("desktop/close.png");
   PXSpread::showCBVideo();
   EXPECT_TRUE(host->closeTopDialog());
   wait(11);
-  EXPECT_THAT(receiver.types, ElementsAre(1, 0, 0));
+  EXPECT_THAT(types, ElementsAre(1, 0, 0));
   EXPECT_FALSE(sees("desktop/*"));
 }
 

@@ -113,5 +113,39 @@ TEST_F(DesktopPlayerTest, AnInstalledGameRunsFromItsPrefixUnlessAnAssetIsMissing
   expectRefusal(start({}, {"SDL_VIDEODRIVER=offscreen"})->finish(), "jp.txt");
 }
 
+TEST_F(DesktopPlayerTest, ARealWindowTakesAKeyAndAMouseClickAlsoBetweenBars) {
+  // The harness tells where the dialog has its button.
+  launch();
+  DesktopHost host({});
+  press(Key::kBack);
+  wait(1);
+  const Vec2 leave = waitFor("desktop/leave.png").centre();
+
+  Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+  ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
+  const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
+  const auto game = startPlaying({"--size", "320x480"}, {"SDL_VIDEODRIVER", display});
+  const auto onWindow = [&](Texts words) {
+    words.insert(words.begin(), {"xdotool", "search", "--name", "^Sweet Shop$"});
+    const Process::Result result = Process(words, "", {display}).finish();
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+  };
+
+  // The picture grows by a half, and starts 310 pixels from the left.
+  onWindow({"windowmove", "0", "0", "windowsize", "--sync", "1100", "720", "windowfocus", "--sync"});
+  EXPECT_EQ(Process({"xdotool", "key", "Escape"}, "", {display}).finish().exitCode, 0);
+  ASSERT_TRUE(logs(*game, "showExitConfirmDlg")) << game->errors();
+  const Texts click{"xdotool", "mousemove", format("%.0f", 310 + 1.5 * leave.x), format("%.0f", 720 - 1.5 * leave.y),
+                    "click",   "1"};
+  ASSERT_TRUE(eventually([&] {
+    Process(click, "", {display}).finish();
+    return game->hasEnded();
+  }));
+  const Process::Result result = game->finish();
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  server.signal(SIGTERM);
+  server.finish();
+}
+
 }  // namespace
 }  // namespace sweetshop::desktop

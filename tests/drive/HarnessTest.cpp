@@ -1,10 +1,10 @@
-#include "bridge/KrIAPDelegate.h"
 #include "bridge/PXSpread.h"
 #include "drive/Failure.h"
 #include "drive/Json.h"
 #include "drive/Protocol.h"
 #include "drive/Screens.h"
 #include "support/GameTest.h"
+#include "support/MockReceiver.h"
 #include "support/Process.h"
 
 namespace sweetshop {
@@ -87,13 +87,9 @@ TEST_F(HarnessTest, AShotIsUprightAlsoInANewContext) {
 }
 
 TEST_F(HarnessTest, AVideoEndsASecondAfterItIsShownAndEventsAreToldOnce) {
-  struct : KrIAPDelegate {
-    void receivedRewardFromBee7(int) override {}
-    void didCloseRewardFromBee7(int) override {}
-    void receivedRewardFromWebGameSuccessorFail(bool, int) override {}
-    void videoDismiss(int type) override { types.push_back(type); }
-    std::vector<int> types;
-  } receiver;
+  std::vector<int> types;
+  testing::NiceMock<MockReceiver> receiver;
+  ON_CALL(receiver, videoDismiss).WillByDefault([&](int type) { types.push_back(type); });
   plainLayer();
   wait(1);
   gCurIAP = &receiver;
@@ -107,9 +103,9 @@ TEST_F(HarnessTest, AVideoEndsASecondAfterItIsShownAndEventsAreToldOnce) {
   audio().playEffect("sound/main_button.mp3");
   Sprite::create("nowhere.png");
   wait(0.95F);
-  EXPECT_THAT(receiver.types, ElementsAre());
+  EXPECT_THAT(types, ElementsAre());
   wait(0.05F);
-  EXPECT_THAT(receiver.types, ElementsAre(2));
+  EXPECT_THAT(types, ElementsAre(2));
   EXPECT_EQ(drive::toJson(command("events")),
             R"({"ok":true,"calls":[["showRewardedVideo"],["flurryLogEventForApp","watched",true]],)"
             R"("sounds":["sound/main_button.mp3"],"missing":["nowhere.png"]})");

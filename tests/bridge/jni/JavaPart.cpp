@@ -102,8 +102,3 @@ void JavaPart::expectNoException() {
   env_->ExceptionDescribe();
   ADD_FAILURE() << "a Java exception was left pending";
 }
-
-// Read only by a sanitized build. The machine never frees some of its own memory, and LeakSanitizer crashes on
-// misjudging the thread-local storage of the machine's threads.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

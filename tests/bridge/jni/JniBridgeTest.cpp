@@ -19,6 +19,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "support/MockReceiver.h"
 
 namespace sweetshop {
 namespace {
@@ -129,14 +130,6 @@ std::vector<Outward> outwardCalls() {
   };
 }
 
-struct Receiver : KrIAPDelegate {
-  MOCK_METHOD(void, receivedRewardFromBee7, (int), (override));
-  MOCK_METHOD(void, didCloseRewardFromBee7, (int), (override));
-  MOCK_METHOD(void, changeTotalMoneyFromTJ, (int), (override));
-  MOCK_METHOD(void, videoDismiss, (int), (override));
-  MOCK_METHOD(void, receivedRewardFromWebGameSuccessorFail, (bool, int), (override));
-};
-
 struct SocialListener : PXFacebookDelegate {
   using Text = const std::string&;
 
@@ -227,7 +220,7 @@ TEST_F(JniBridgeTest, RewardsReachOnlyALivingReceiverAndAreSavedAtOnce) {
   engine::settings().open(saved.path());
   java.run("Script", "reportRewards");
   {
-    testing::StrictMock<Receiver> receiver;
+    testing::StrictMock<MockReceiver> receiver;
     gCurIAP = &receiver;
     EXPECT_CALL(receiver, videoDismiss(2));
     EXPECT_CALL(receiver, didCloseRewardFromBee7(4));
