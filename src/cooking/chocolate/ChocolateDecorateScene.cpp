@@ -20,8 +20,10 @@ bool ChocolateDecorateScene::init() {
   if (!ToppingsScene::init()) return false;
   addCounter();
   cake_.moveInto(bottomLayer());
-  decorate(cake_.glaze,
-           {.spots = {kTopOfCake, kTopOfCake, kTopOfCake, kTopOfCake}, .categoriesAt = 0.1F, .undoAt = 0.4F});
+  decorate(cake_.glaze, {.spots = {kTopOfCake, kTopOfCake, kTopOfCake, kTopOfCake},
+                         .categoriesAt = 0.1F,
+                         .undoAt = 0.4F,
+                         .cellSide = 73});
   return true;
 }
 

@@ -13,6 +13,9 @@ class ChocolateDecorateScene : public ToppingsScene {
   explicit ChocolateDecorateScene(const GlazedCake& cake);
   bool init() override;
 
+  // Settles here, at the full price. No control is bound to it.
+  void nextItemClick() { settleOrder(Skips::kForgiven); }
+
  private:
   void nextMenuClick() override { StepScene::nextMenuClick(); }
 

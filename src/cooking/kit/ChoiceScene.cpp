@@ -1,7 +1,6 @@
 #include "cooking/kit/ChoiceScene.h"
 
 #include "bridge/PXSpread.h"
-#include "cooking/kit/Settlement.h"
 #include "game/screens/dialogs/WarningPopLayer.h"
 #include "game/state/CoinService.h"
 #include "kit/KrUtilities.h"
@@ -26,13 +25,7 @@ ButtonScrollView::Buttons ChoiceScene::makeItems(const ItemSet& set) {
   for (int index = 0; index < set.count; ++index) {
     Tool* item = NormalTool::create(index, {.normal = set.thumbnail(index)});
     item->setTag(index);
-    item->onTap([this, set, item, index] {
-      // A second finger may have been resting on an item since before the dialog opened.
-      if (unlockDialog_.isOpen()) return;
-      itemTapped();
-      if (isLocked(set, index)) return offerUnlock(set, item);
-      itemPicked(index);
-    });
+    item->onTap([this, set, index, item] { chooseItem(set, index, item); });
     if (isLocked(set, index)) place(item, kPadlock, {.at = {0.5F, 0.3F}, .z = 1, .tag = kPadlockTag});
     items.emplace_back(item);
   }
@@ -43,13 +36,21 @@ bool ChoiceScene::isLocked(const ItemSet& set, int index) const {
   return index >= set.freeCount && set.flags.isLocked(index) && !freedByVideo_.contains(set.thumbnail(index));
 }
 
-void ChoiceScene::offerUnlock(const ItemSet& set, Tool* item) {
-  offer_ = Offer{set, item};
+void ChoiceScene::chooseItem(const ItemSet& set, int index, Node* button) {
+  // A second finger may have been resting on an item since before the dialog opened.
+  if (unlockDialog_.isOpen()) return;
+  itemTapped();
+  if (isLocked(set, index)) return offerUnlock({set, index, button});
+  itemPicked(index);
+}
+
+void ChoiceScene::offerUnlock(const Offer& offer) {
+  offer_ = offer;
   CBPopLayer* dialog = unlockDialog_.open(this, CBPopLayer::create());
   dialog->getCancleButton()->onTap([this] { BuyPopLayerClose(); });
   dialog->getOKButton()->onTap([this] { clockToollCallBack(); });
   dialog->getFreeButton()->onTap([this] { freeTool(); });
-  dialog->unlockTool(set.price(item->getIndex()), set.thumbnail(item->getIndex()), set.kind);
+  dialog->unlockTool(offer.set.price(offer.index), offer.set.thumbnail(offer.index), offer.set.kind);
 }
 
 void ChoiceScene::BuyPopLayerClose() {
@@ -59,12 +60,11 @@ void ChoiceScene::BuyPopLayerClose() {
 
 void ChoiceScene::clockToollCallBack() {
   BuyPopLayerClose();
-  const auto& [set, item] = *offer_;
-  const int index = item->getIndex();
+  const auto& [set, index, button] = *offer_;
   if (!isLocked(set, index)) return;
   if (!coinService().useDiamonds(set.price(index))) return titleBar()->buyDiamondCallback();
   titleBar()->reloadCoins(false);
-  item->removeChildByTag(kPadlockTag);
+  button->removeChildByTag(kPadlockTag);
   set.flags.unlock(index);
 }
 
@@ -88,8 +88,8 @@ void ChoiceScene::showNoVideoWarning() {
 void ChoiceScene::itemVideoFinished(int type) {
   BuyPopLayerClose();
   if (type == kVideoWatched && offer_) {
-    offer_->item->removeChildByTag(kPadlockTag);
-    freedByVideo_.insert(offer_->set.thumbnail(offer_->item->getIndex()));
+    offer_->button->removeChildByTag(kPadlockTag);
+    freedByVideo_.insert(offer_->set.thumbnail(offer_->index));
   }
 }
 
@@ -101,8 +101,8 @@ Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger)
   return place(this, button, {.points = {0, y * scale}, .anchor = kBottomLeft, .z = kUndoDepth, .scale = scale});
 }
 
-void ChoiceScene::settleOrder() {
-  if (!isLeaving(this)) Settlement::begin(this, titleBar(), [this] { StepScene::nextMenuClick(); });
+void ChoiceScene::settleOrder(Skips skips) {
+  if (!isLeaving(this)) Settlement::begin(this, titleBar(), skips, [this] { StepScene::nextMenuClick(); });
 }
 
 }  // namespace sweetshop

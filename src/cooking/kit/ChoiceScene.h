@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "cooking/kit/Settlement.h"
 #include "cooking/kit/StepScene.h"
 #include "cooking/kit/Tool.h"
 #include "game/screens/dialogs/CBPopLayer.h"
@@ -32,6 +33,8 @@ class ChoiceScene : public StepScene {
  protected:
   // A button for each item, with a padlock on the locked ones.
   ButtonScrollView::Buttons makeItems(const ItemSet& set);
+  // What a tap on an item's button does.
+  void chooseItem(const ItemSet& set, int index, Node* button);
   // At every tap on an item, before its lock is looked at.
   virtual void itemTapped() {}
   // The item is open. Unlocking one does not pick it.
@@ -41,7 +44,7 @@ class ChoiceScene : public StepScene {
   Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside);
 
   // For nextMenuClick. The plan's `next` is taken when the player closes the order-finished pop-up.
-  void settleOrder();
+  void settleOrder(Skips skips = Skips::kCharged);
 
   void itemVideoFinished(int type) override;
 
@@ -49,11 +52,12 @@ class ChoiceScene : public StepScene {
   // The locked item that was tapped last.
   struct Offer {
     ItemSet set;
-    Ref<Tool> item;
+    int index;
+    Ref<Node> button;
   };
 
   bool isLocked(const ItemSet& set, int index) const;
-  void offerUnlock(const ItemSet& set, Tool* item);
+  void offerUnlock(const Offer& offer);
   void BuyPopLayerClose();
   void clockToollCallBack();
   void freeTool();

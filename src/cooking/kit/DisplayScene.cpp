@@ -42,27 +42,20 @@ bool DisplayScene::init() {
   if (!PlayScene::init()) return false;
   background_ = place(this, KrBgLayer::layerWithFile(spec_.background),
                       {.z = kBackgroundDepth, .scale = KrUtilities::calculateFillScaleTimes()});
-  dish_ = addPinnedLayer(kBottomCentre, kDishDepth);
+  dish_ = addPinnedLayer(this, kBottomCentre, kDishDepth);
 
   addCornerButtons();
-  Node* buttons = addPinnedLayer(kBottomCentre, kButtonDepth);
-  addSharingButtons(buttons);
-  if (spec_.hint) hint_ = place(buttons, LQMessageSprite::spriteWithText("click_to_eat"), {.at = kCentre, .z = 21});
+  buttons_ = addPinnedLayer(this, kBottomCentre, kButtonDepth);
+  addSharingButtons(buttons_);
+  if (spec_.hint) hint_ = place(buttons_, LQMessageSprite::spriteWithText("click_to_eat"), {.at = kCentre, .z = 21});
 
-  Node* stars = addPinnedLayer(kTopLeft, kStarDepth);
+  Node* stars = addPinnedLayer(this, kTopLeft, kStarDepth);
   for (int star = 0; star < kStarCount; ++star) addStar(stars);
 
   coinService().addPlayBodyNum();
   place(this, lq::ChargingBoostNode::create(true), {.at = kTopCentre, .points = {0, -40}, .z = kBoostDepth});
   setTouchEnabled(true);
   return true;
-}
-
-Node* DisplayScene::addPinnedLayer(Vec2 pin, int z) {
-  Node* layer = place(this, Node::create(), {.z = z});
-  layer->setSize(kSizeDevice);
-  KrUtilities::scaleLayerTo(pin, layer);
-  return layer;
 }
 
 void DisplayScene::addCornerButtons() {
@@ -150,7 +143,8 @@ void DisplayScene::saveToLocalAlbum() {
 }
 
 bool DisplayScene::photograph(std::string_view file) const {
-  return KrUtilities::saveScreenToFile(file, {background_, dish_});
+  const bool backgroundIsInDish = background_->parent() == dish_;
+  return KrUtilities::saveScreenToFile(file, {backgroundIsInDish ? nullptr : background_.get(), dish_});
 }
 
 }  // namespace sweetshop

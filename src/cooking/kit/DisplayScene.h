@@ -24,6 +24,21 @@ class DisplayScene : public PlayScene {
 
   void onTouchesBegan(Touches touches) override;
 
+  // What follows is bound to no control at present.
+
+  // For doodling on the dish: the dish with the background moved into it, the node that lies over it, and their return.
+  Node* backgroundNode();
+  Node* coverDoodleNode();
+  void didDoodleFinish(Node* dish, Node* doodle);
+
+  // Confetti and a fanfare.
+  void particleEffect();
+  // Tells the price of the goods. It pays nothing.
+  void showRewardPoplayer();
+  void replayClickCallBack();
+  void addToScreenClick();
+  void messageTextOut();
+
  protected:
   explicit DisplayScene(DisplaySpec spec = {}) : spec_(spec) {}
 
@@ -40,7 +55,6 @@ class DisplayScene : public PlayScene {
   void onEnterFinished() override;
 
  private:
-  Node* addPinnedLayer(Vec2 pin, int z);
   void addCornerButtons();
   void addSharingButtons(Node* layer);
   void addStar(Node* layer);
@@ -50,14 +64,18 @@ class DisplayScene : public PlayScene {
   void screenshotsClickCallBack();
   void nextItemClick();
   void saveToLocalAlbum();
+  void popLayerClose();
   [[nodiscard]] bool photograph(std::string_view file) const;
 
   DisplaySpec spec_;
-  Node* background_ = nullptr;
-  Node* dish_ = nullptr;
+  Ref<Node> background_;
+  Ref<Node> dish_;
+  Ref<Node> doodle_;
+  Node* buttons_ = nullptr;
   Ref<RenderTexture> edible_;
   LQMessageSprite* hint_ = nullptr;
   bool firstEntry_ = true;
+  PopUpSlot reward_;
 };
 
 }  // namespace sweetshop

@@ -1,6 +1,8 @@
 #pragma once
 
-// The pictures and sounds that the steps of several chains share.
+#include "engine/Engine.h"
+
+// The pictures, sounds and layout that the steps of several chains share.
 namespace sweetshop {
 
 inline constexpr auto kTablecloth = "uiall/uiall_bj_1.jpg";  // A background, seen from above.
@@ -15,5 +17,8 @@ inline constexpr auto kSwitchOnSound = "sound/oven_start.mp3";
 
 // The key of the hint that serves every container.
 inline constexpr auto kPourHint = "tilt_milk";
+
+// A layer of the reference size that shrinks to fit the window, pinned to that place in it.
+Layer* addPinnedLayer(Node* parent, Vec2 pin, int z = 0);
 
 }  // namespace sweetshop

@@ -7,11 +7,12 @@ constexpr int kBarDepth = 10;
 
 }  // namespace
 
-void PickerScene::addItemBar(const ItemSet& set, float itemScale) {
+void PickerScene::addItemBar(const ItemSet& set, float itemScale, BarPaging paging) {
+  paging_ = paging;
   const ToolsBar::Items items = makeItems(set);
   for (Node* item : items) item->setScale(itemScale);
   bar_ = place(this, ToolsBar::create(), {.at = kBottomCentre, .anchor = kBottomCentre, .z = kBarDepth});
-  bar_->setTools(items);
+  setAllBottomButtons(items);
   bar_->run(after(0.01F, [this] {
     bar_->goToEnd(false);
     bar_->goToBegin(true);
@@ -20,6 +21,11 @@ void PickerScene::addItemBar(const ItemSet& set, float itemScale) {
 
 void PickerScene::setItemsEnabled(bool enabled) {
   for (Control* item : bar_->getTools()) item->setEnabled(enabled);
+}
+
+Size PickerScene::toolContentSizeAtIndex(size_t index) const {
+  const Node* item = toolAtIndex(index);
+  return {item->width(), item->height() * paging_.heightShare};
 }
 
 }  // namespace sweetshop

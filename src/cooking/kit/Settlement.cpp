@@ -19,14 +19,14 @@ constexpr float kReadingSeconds = 1;
 
 }  // namespace
 
-int payForOrder() {
+int payForOrder(Skips skips) {
   GameService& game = gameService();
   const GoodsInfo& goods = game.playingGoods();
   game.setPlayingAnimalIsWaitingForLeave(true);
   for (const auto& [food, count] : goods.recipe) game.setFoodStores(food, game.getFoodStores(food) - count);
 
   for (const auto& [step, skipped] : order().skippedSteps) {
-    if (skipped) order().payment -= goods.stepValues[static_cast<size_t>(step)];
+    if (skipped && skips == Skips::kCharged) order().payment -= goods.stepValues[static_cast<size_t>(step)];
   }
   logInfo("coin = %d", order().payment);
   coinService().addCoins(order().payment);
@@ -34,7 +34,15 @@ int payForOrder() {
   return order().payment;
 }
 
-void Settlement::begin(Node* screen, TitleBarLayer* bar, Callback onClosed) {
+void flyCoins(Node* layer, Vec2 target, int z, Callback onGone) {
+  ParticleSystem* coins = place(layer, ParticleSystem::create(kCoinShower), {.at = kCentre, .z = z});
+  // Long enough to leave a trail all the way there.
+  coins->setDuration(1.7F);
+  coins->run(sequence(delay(1), spawn(scaleTo(1.2F, 0), easeInOut(2.5F, moveTo(0.7F, target))), call(std::move(onGone)),
+                      removeSelf()));
+}
+
+void Settlement::begin(Node* screen, TitleBarLayer* bar, Skips skips, Callback onClosed) {
   if (screen->isInputBlocked()) return;
   screen->setInputBlocked(true);
   audio().stopAllEffects();
@@ -42,8 +50,8 @@ void Settlement::begin(Node* screen, TitleBarLayer* bar, Callback onClosed) {
   bar->setIsGetCoin(true);
 
   auto* settlement = place(screen->parent(), make<Settlement>(bar, std::move(onClosed)), {.z = kDialogDepth});
-  settlement->showResult(payForOrder());
-  settlement->flyCoins();
+  settlement->showResult(payForOrder(skips));
+  settlement->flyCoinsToBar();
 }
 
 Settlement::Settlement(TitleBarLayer* bar, Callback onClosed) : bar_(bar), onClosed_(std::move(onClosed)) {}
@@ -59,14 +67,10 @@ void Settlement::showResult(int paid) {
   }));
 }
 
-void Settlement::flyCoins() {
-  const Node* counter = bar_->getTitleBgSprite();
-  const Vec2 target = toLocal(counter->parent()->toWorld(counter->position()));
-  ParticleSystem* coins = place(this, ParticleSystem::create(kCoinShower), {.at = kCentre, .z = kDialogDepth});
-  // Long enough to leave a trail all the way there.
-  coins->setDuration(1.7F);
-  coins->run(sequence(delay(1), spawn(scaleTo(1.2F, 0), easeInOut(2.5F, moveTo(0.7F, target))),
-                      call([this] { bar_->reloadCoins(false); }), removeSelf()));
+void Settlement::flyCoinsToBar() {
+  const Node* awning = bar_->getTitleBgSprite();
+  const Vec2 target = toLocal(awning->parent()->toWorld(awning->position()));
+  flyCoins(this, target, kDialogDepth, [this] { bar_->reloadCoins(false); });
 }
 
 void Settlement::popLayerClose() {

@@ -6,7 +6,6 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameSharedService.h"
 #include "kit/KrBgLayer.h"
-#include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
@@ -16,13 +15,6 @@ constexpr int kHintDepth = 21;
 constexpr int kCoinAlertDepth = 2000;
 constexpr int kSkipPrice = 2;
 constexpr float kButtonSwapSeconds = 0.3F;
-
-Layer* addPinnedLayer(Node* parent, Vec2 pin) {
-  Layer* layer = place(parent, Layer::create());
-  layer->setSize(kSizeDevice);
-  KrUtilities::scaleLayerTo(pin, layer);
-  return layer;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "cooking/kit/ItemsListPopLayer.h"
 #include "cooking/kit/LQTouchableSprite.h"
+#include "kit/KrMenuLockItemImage.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
@@ -74,8 +75,9 @@ void ToppingsScene::addCategoryRow() {
                                         .onTap = [this, category] { openCategory(category); }}));
   }
   const float gap = (kSizeDevice.width - kToppingCategories * buttons.front()->width()) / (kToppingCategories + 1);
-  place(bottomLayer(), Menu::create(buttons), {.at = {0.5F, layout_.categoriesAt}, .z = kCategoryRowDepth})
-      ->alignInRow(gap);
+  categoryRow_ =
+      place(bottomLayer(), Menu::create(buttons), {.at = {0.5F, layout_.categoriesAt}, .z = kCategoryRowDepth});
+  categoryRow_->alignInRow(gap);
 }
 
 void ToppingsScene::onTouchesBegan(Touches /*touches*/) { hint()->setVisible(false); }
@@ -89,6 +91,16 @@ void ToppingsScene::openCategory(size_t category) {
   grid_->setAllButtons(makeItems(itemsOf(kCategories[category])));
   grid_->reloadData();
   grid_->show(true);
+}
+
+MenuItem* ToppingsScene::itemInScrollViewAtIndex(KrScrollView* /*view*/, int index) {
+  const ItemSet set = itemsOf(kCategories[category_]);
+  MenuItem* cell = KrMenuLockItemImage::createLockItem();
+  cell->onTap([this, set, index, cell] { chooseItem(set, index, cell); });
+  cell->setTag(index + 1);
+  cell->setSize({layout_.cellSide, layout_.cellSide});
+  place(cell, set.thumbnail(index), {.at = kCentre});
+  return cell;
 }
 
 void ToppingsScene::itemTapped() { grid_->show(false); }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cooking/kit/ChoiceScene.h"
+#include "kit/KrScrollView.h"
 
 namespace sweetshop {
 
@@ -17,21 +18,31 @@ struct ToppingsLayout {
   // In fractions of the reference height.
   float categoriesAt = 0.08F;
   float undoAt = 0.22F;
+  float cellSide = 80;  // Of a KrScrollView's cell.
 };
 
 // The step in which toppings are picked from four drawers and dragged onto the dish. The screen lays out its dish and
 // calls `decorate`. Next settles the order, unless the screen says otherwise.
-class ToppingsScene : public ChoiceScene {
+class ToppingsScene : public ChoiceScene, public KrScrollViewDelegate {
  public:
   explicit ToppingsScene(StepPlan plan);
 
   void onTouchesBegan(Touches touches) override;
+
+  // The drawers open in the item grid, so a KrScrollView is told of no cells. One that it asks for anyway shows a
+  // topping of the drawer that was opened last.
+  int numberOfCellInScrollView(KrScrollView* /*view*/) override { return 0; }
+  int numberOfCellInARow(KrScrollView* /*view*/) override { return 0; }
+  Size sizeOfCellInScrollView(KrScrollView* /*view*/) override { return {}; }
+  MenuItem* itemInScrollViewAtIndex(KrScrollView* view, int index) override;
+  void clickCloseButtonScrollView() override {}
 
  protected:
   // The toppings become children of `base`, and travel on with it.
   void decorate(Node* base, const ToppingsLayout& layout = {});
   // Whatever else the base carries stays.
   void removeToppings();
+  Menu* categoryRow() const { return categoryRow_; }
 
   void nextMenuClick() override { settleOrder(); }
 
@@ -43,6 +54,7 @@ class ToppingsScene : public ChoiceScene {
 
   Ref<Node> base_;
   ToppingsLayout layout_;
+  Menu* categoryRow_ = nullptr;
   ItemsListPopLayer* grid_ = nullptr;
   Button* undo_ = nullptr;
   size_t category_ = 0;

@@ -1,3 +1,5 @@
+#include "cooking/kit/PickerScene.h"
+#include "cooking/kit/ToppingsScene.h"
 #include "drive/Finishing.h"
 #include "game/state/CoinService.h"
 #include "support/GameTest.h"
@@ -148,6 +150,23 @@ TEST_F(ChoiceSceneTest, CakeCarriesOneCandleAndComesBackBare) {
   EXPECT_EQ(screen(), kToppings);
   EXPECT_EQ(count("mudtorte/tj/*"), 3);
   EXPECT_FALSE(sees(picture(kAnyTopping) | picture(kAnyCandle)));
+}
+
+TEST_F(ChoiceSceneTest, DataSourcesDescribeTheItemsAndRespectTheirLocks) {
+  open(kToppings);
+  ToppingsScene* toppings = node<ToppingsScene>();
+  toppings->itemInScrollViewAtIndex(nullptr, 2)->activate();
+  EXPECT_TRUE(sees("zl/qt/zl_qt_qt_3.png"));
+  toppings->itemInScrollViewAtIndex(nullptr, 3)->activate();
+  EXPECT_TRUE(sees(unlockDialog));
+  EXPECT_EQ(count(kAnyTopping), 1);
+
+  open(kCandles);
+  const PickerScene* picker = node<PickerScene>();
+  EXPECT_EQ(picker->totalTools(), 10);
+  EXPECT_EQ(picker->toolbarSize(node<ToolsBar>()), 320);
+  EXPECT_EQ(picker->toolbarSize(nullptr), 0);
+  EXPECT_FLOAT_EQ(picker->toolContentSizeAtIndex(9).height, 0.8F * picker->toolAtIndex(9)->height());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "cooking/kit/DisplayScene.h"
+
 #include "engine/storage/Files.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -85,6 +87,34 @@ TEST_F(DisplaySceneTest, APictureThatCannotBeWrittenIsNeitherCountedNorHandedOn)
   EXPECT_THAT(calls("saveToAlbumWithFile"), IsEmpty());
   EXPECT_EQ(gameService().getPhotosCount(), 0);
   EXPECT_EQ(screen(), "HallScene");
+}
+
+TEST_F(DisplaySceneTest, DoodlingLeavesThePictureAsItWas) {
+  const Image before = savedPicture();
+  DisplayScene* display = node<DisplayScene>();
+  display->didDoodleFinish(display->backgroundNode(), display->coverDoodleNode());
+  EXPECT_TRUE(sees(ofClass("ParticleSystem")));
+  EXPECT_EQ(heard("sound/congratulation.mp3"), 1);
+
+  const Image after = savedPicture();
+  for (const Vec2 point : {kOnCake, Vec2{90, 370}, Vec2{240, 380}}) {
+    EXPECT_THAT(pixel(after, point), isColor(colorAt(before, point)));
+  }
+}
+
+TEST_F(DisplaySceneTest, RewardDialogPaysNothingAndReplayLeadsToTheStart) {
+  const int coins = coinService().getRemainCoins();
+  DisplayScene* display = node<DisplayScene>();
+  display->showRewardPoplayer();
+  waitFor(text("Congratulations, you got 102 coins"));
+  tap("ui/ui_ok_1.png");
+  wait(3);
+  EXPECT_FALSE(sees(ofClass("WarningPopLayer") | ofClass("ParticleSystem")));
+  EXPECT_EQ(coinService().getRemainCoins(), coins);
+
+  display->replayClickCallBack();
+  settle();
+  EXPECT_EQ(screen(), "StartScene");
 }
 
 }  // namespace

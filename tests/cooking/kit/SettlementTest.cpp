@@ -21,18 +21,20 @@ TEST_F(SettlementTest, CustomerPaysLessForEachSkippedStep) {
     int goods;
     std::map<int, bool> skipped;
     int paid, margin;
+    Skips skips = Skips::kCharged;
   };
   launch();
   for (const Case& each : {Case{12, {}, 120, 105},
                            {12, {{0, true}, {1, false}, {2, true}}, 70, 55},
                            {12, {{4, true}}, 120, 105},
+                           {12, {{0, true}}, 120, 105, Skips::kForgiven},
                            {0, {{1, true}, {3, true}}, 58, 30}}) {
     drive::orderAtCooking(each.goods);
     order().skippedSteps = each.skipped;
     order().profit = 35;
     const int coins = coinService().getRemainCoins();
 
-    EXPECT_EQ(payForOrder(), each.paid);
+    EXPECT_EQ(payForOrder(each.skips), each.paid);
     EXPECT_EQ(coinService().getRemainCoins(), coins + each.paid);
     EXPECT_EQ(order().profit, 35 + each.margin);
     for (const FoodInfo& food : gameService().getAllFoodsInfo()) EXPECT_EQ(gameService().getFoodStores(food.id), 0);
