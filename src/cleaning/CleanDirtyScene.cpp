@@ -44,11 +44,6 @@ std::array<int, CleanDirtyScene::kToolCount> coinsPerTool(GoodsType goods, Scene
 
 }  // namespace
 
-Scene* CleanDirtyScene::scene() {
-  Scene* scene = Scene::create();
-  scene->addChild(create());
-  return scene;
-}
 
 bool CleanDirtyScene::init() {
   if (!PlayScene::init()) return false;

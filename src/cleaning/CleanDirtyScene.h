@@ -15,7 +15,7 @@ class CleanDirtyScene : public PlayScene, public ScarSpriteDelegate, public Item
  public:
   static constexpr int kToolCount = 4;
 
-  static Scene* scene();
+  static Scene* scene() { return Scene::with(create()); }
   static CleanDirtyScene* create() { return make<CleanDirtyScene>(); }
   bool init() override;
 

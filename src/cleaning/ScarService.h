@@ -24,6 +24,6 @@ class ScarService {
   engine::Sprite* tableSprite_ = nullptr;
 };
 
-inline ScarService& scarService() { return KrSingleton<ScarService>::instance(); }
+inline ScarService& scarService() { return *KrSingleton<ScarService>::instance(); }
 
 }  // namespace sweetshop
