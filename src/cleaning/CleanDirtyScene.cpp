@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cleaning/Effects.h"
 #include "cleaning/ScarService.h"
 #include "cleaning/dirt/PlateSprite.h"
+#include "game/screens/Pointers.h"
 #include "game/screens/dialogs/AccountLayer.h"
 #include "game/screens/hall/HallScene.h"
 #include "game/screens/hall/PeoplePortSprite.h"
@@ -43,7 +43,6 @@ std::array<int, CleanDirtyScene::kToolCount> coinsPerTool(GoodsType goods, Scene
 }
 
 }  // namespace
-
 
 bool CleanDirtyScene::init() {
   if (!PlayScene::init()) return false;
@@ -174,8 +173,7 @@ void CleanDirtyScene::showAllClean() {
   titleBar()->getSkipCleanButton()->setVisible(false);
   Button* forward = titleBar()->getRightButton();
   forward->setVisible(true);
-  nextArrow_ = place(forward, kArrow, {.at = {-0.4F, -0.6F}, .anchor = kTopRight, .rotation = 180});
-  nextArrow_->run(arrowBlink());
+  nextArrow_ = place(forward, noddingArrow(), {.at = {-0.4F, -0.6F}, .anchor = kTopRight, .rotation = 180});
 }
 
 void CleanDirtyScene::askToSettle(void (WarningPopLayer::*question)()) {

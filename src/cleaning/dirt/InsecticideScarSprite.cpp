@@ -1,5 +1,5 @@
-#include "cleaning/Effects.h"
 #include "cleaning/ScarService.h"
+#include "cleaning/dirt/Effects.h"
 #include "cleaning/dirt/PlateSprite.h"
 #include "cleaning/dirt/ScarSprite.h"
 #include "game/state/GameSharedService.h"

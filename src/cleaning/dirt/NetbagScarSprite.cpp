@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "cleaning/Effects.h"
+#include "cleaning/dirt/Effects.h"
 #include "cleaning/dirt/ScarSprite.h"
 #include "cleaning/tools/CleaningTools.h"
 

@@ -1,6 +1,6 @@
 #include "cleaning/dirt/PlateSprite.h"
 
-#include "cleaning/Effects.h"
+#include "cleaning/dirt/Effects.h"
 
 namespace sweetshop {
 namespace {

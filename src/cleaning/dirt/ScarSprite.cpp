@@ -1,6 +1,7 @@
 #include "cleaning/dirt/ScarSprite.h"
 
-#include "cleaning/Effects.h"
+#include "cleaning/dirt/Effects.h"
+#include "game/screens/Pointers.h"
 
 namespace sweetshop {
 namespace {
@@ -12,17 +13,10 @@ constexpr float kToolTravelSeconds = 0.3F;
 auto& creators() { return immortal<std::map<ScarType, ScarSprite::CreateFunction>>(); }
 auto& toolsByKind() { return immortal<std::map<ScarType, std::vector<ToolType>>>(); }
 
-void reveal(Node* hint) {
+void dismiss(Ref<Sprite>& hint, bool animated) {
+  if (!hint || !animated) return discard(hint);
   hint->stopAllActions();
-  hint->setOpacity(kOpaque);
-  hint->setVisible(true);
-}
-
-void conceal(Node* hint, bool animated) {
-  if (!hint) return;
-  hint->stopAllActions();
-  if (animated) return hint->run(sequence(fadeTo(0.3F, 0), hideSelf()));
-  hint->setVisible(false);
+  hint->run(sequence(fadeTo(0.3F, 0), hideSelf()));
 }
 
 }  // namespace
@@ -70,22 +64,20 @@ void ScarSprite::toolTouchValueChanged(Vec2 /*point*/, ToolBarTool* tool) {
 }
 
 void ScarSprite::showHint() {
-  if (!hintArrow_) hintArrow_ = place(this, kArrow, {.at = info_.position, .anchor = Vec2{0.2F, 0}});
-  reveal(hintArrow_);
-  hintArrow_->run(arrowBlink());
+  discard(hintArrow_);
+  hintArrow_ = place(this, noddingArrow(), {.at = info_.position, .anchor = Vec2{0.2F, 0}});
 }
 
-void ScarSprite::hideHint(bool animated) { conceal(hintArrow_, animated); }
+void ScarSprite::hideHint(bool animated) { dismiss(hintArrow_, animated); }
 
 void ScarSprite::showHintHand() {
-  if (!hintHand_) hintHand_ = place(this, kFinger, {.anchor = Vec2{0.1F, 0.9F}});
-  reveal(hintHand_);
+  discard(hintHand_);
+  hintHand_ = place(this, kFinger, {.at = info_.position, .anchor = Vec2{0.1F, 0.9F}});
   hintHand_->run(repeat(3, sequence(placeAt(getHintPositon()), scaleTo(0, 1), scaleTo(0.7F, 0.7F),
                                     moveBy(1, {-hintHand_->width(), 0}), scaleTo(0, 0), delay(0.2F))));
-  hintHand_->setPosition(getHintPositon());
 }
 
-void ScarSprite::hideHintHand(bool animated) { conceal(hintHand_, animated); }
+void ScarSprite::hideHintHand(bool animated) { dismiss(hintHand_, animated); }
 
 void ScarSprite::complete() {
   showerStars(this, getHintPositon());

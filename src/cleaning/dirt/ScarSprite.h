@@ -95,8 +95,8 @@ class ScarSprite : public Sprite {
   PlateSprite* plateSprite_ = nullptr;
   bool fixed_ = false;
   int finishedStep_ = 0;
-  Sprite* hintArrow_ = nullptr;
-  Sprite* hintHand_ = nullptr;
+  Ref<Sprite> hintArrow_;
+  Ref<Sprite> hintHand_;
 };
 
 std::vector<ToolType> getToolTypesOfScarType(ScarType type);

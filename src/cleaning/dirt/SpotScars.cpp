@@ -1,6 +1,6 @@
 // The seven kinds of dirt that are removed on the spot. They are made through the registry alone.
 
-#include "cleaning/Effects.h"
+#include "cleaning/dirt/Effects.h"
 #include "cleaning/dirt/SpotScarSprite.h"
 #include "kit/Motions.h"
 
@@ -86,7 +86,9 @@ class HammerScarSprite : public SpotScarSprite {
 
  private:
   void startWork(ToolBarTool* tool) override {
-    const auto sparks = [this] { placeParticles(this, kHammerSparks, {.points = getHintPositon(), .z = kParticleDepth}); };
+    const auto sparks = [this] {
+      placeParticles(this, kHammerSparks, {.points = getHintPositon(), .z = kParticleDepth});
+    };
     ActionPtr strike = sequence(easeBackIn(rotateTo(0.3F, -30)), call(sparks), easeOut(0.3F, rotateTo(0.3F, 0)));
     tool->run(sequence(takeOver(tool, itemPoint(2, 0.3F)), repeat(3, std::move(strike))));
     itemImage_->run(sequence(delay(2), fadeOut(0.5F), finishWith(tool)));
@@ -111,8 +113,9 @@ class WrenchScarSprite : public SpotScarSprite {
     tool->run(sequence(takeOver(tool, itemPoint(-0.3F, 0.75F)),
                        repeat(3, sequence(rotateTo(0.1F, 70), rotateTo(0.1F, 90), after(0.2F, tighten))), call(standUp),
                        finishWith(tool)));
-    itemImage_->run(sequence(delay(0.3F), rotateTo(0.05F, 1), repeat(4, sequence(rotateTo(0.1F, -1), rotateTo(0.1F, 1))),
-                             rotateTo(0.1F, -1), rotateTo(0.05F, 0)));
+    itemImage_->run(sequence(delay(0.3F), rotateTo(0.05F, 1),
+                             repeat(4, sequence(rotateTo(0.1F, -1), rotateTo(0.1F, 1))), rotateTo(0.1F, -1),
+                             rotateTo(0.05F, 0)));
   }
 
   int nextImageNumber_ = 2;

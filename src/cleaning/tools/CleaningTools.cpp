@@ -9,12 +9,14 @@ constexpr auto kClosedNipper = "new/tool/ql_tool_gj_nz_2.png";
 constexpr ToolLook kNipper{kToolTypeNipper, "new/xzl/ql_xzl_nz.png", kOpenNipper, {0.1F, 0.1F}, {0.5F, 0.2F}};
 constexpr ToolLook kTowel{kToolTypeTowel, "new/xzl/ql_xzl_mb.png", "new/tool/ql_tool_gj_mb.png", kCentre};
 constexpr ToolLook kCleaner{kToolTypeCleaner, "new/xzl/ql_xzl_xcq.png", "new/tool/ql_tool_gj_xcq.png", {0.2F, 0.2F}};
-constexpr ToolLook kInsecticide{kToolTypeInsecticide, "new/xzl/ql_xzl_bdscj.png", "new/tool/ql_tool_gj_bdscj_1.png", {-0.1F, 0.9F}};
+constexpr ToolLook kInsecticide{
+    kToolTypeInsecticide, "new/xzl/ql_xzl_bdscj.png", "new/tool/ql_tool_gj_bdscj_1.png", {-0.1F, 0.9F}};
 constexpr ToolLook kNeedle{kToolTypeNeedlework, "new/xzl/ql_xzl_zx.png", "new/tool/ql_tool_gj_zx.png", {0.1F, 0.9F}};
 constexpr ToolLook kNet{kToolTypeNetbag, "new/xzl/ql_xzl_zcwd.png", "new/tool/ql_tool_gj_zcwd.png", {0.1F, 0.8F}};
 constexpr ToolLook kHammer{kToolTypeHammer, "new/xzl/ql_xzl_lt.png", "new/tool/ql_tool_gj_lt.png", {0.1F, 0.85F}};
 constexpr ToolLook kWrench{kToolTypeWrench, "new/xzl/ql_xzl_bs.png", "new/tool/ql_tool_gj_bs.png", {0.575F, 0.852F}};
-constexpr ToolLook kExtinguisher{kToolTypeExtinguisher, "new/xzl/ql_xzl_mhq.png", "new/tool/ql_tool_gj_mhq_1.png", {-0.3F, 0.6F}};
+constexpr ToolLook kExtinguisher{
+    kToolTypeExtinguisher, "new/xzl/ql_xzl_mhq.png", "new/tool/ql_tool_gj_mhq_1.png", {-0.3F, 0.6F}};
 constexpr ToolLook kBroom{kToolTypeBroom, "new/xzl/ql_xzl_sz.png", "new/tool/ql_tool_gj_sz_3.png", {0.2F, 0.5F}};
 
 template <class Kind>

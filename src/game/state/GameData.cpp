@@ -23,8 +23,8 @@ std::optional<Value> parseArray(std::string_view text) {
   return engine::parseJson(text.substr(first, last - first + 1));
 }
 
-std::optional<LevelInfo> levelOf(const Value& record, int /*number*/) {
-  LevelInfo level{.orders = {}, .name = record["name"].asString(), .address = record["address"].asString()};
+std::optional<LevelRecord> levelOf(const Value& record, int /*number*/) {
+  LevelRecord level{.orders = {}, .name = record["name"].asString(), .address = record["address"].asString()};
   for (int slot = 1; slot <= kSlotsInLevel; ++slot) {
     const LevelOrder order{record[format("food%d", slot)].asInt(-1), record[format("customer%d", slot)].asInt(-1)};
     if (order.food == 0) continue;

@@ -18,7 +18,7 @@ struct LevelOrder {
   bool operator==(const LevelOrder&) const = default;
 };
 
-struct LevelInfo {
+struct LevelRecord {
   std::vector<LevelOrder> orders;
   std::string name;
   std::string address;
@@ -38,7 +38,7 @@ struct MedalInfo {
 
 // The levels and the medals of the two packaged data files.
 struct GameData {
-  std::vector<LevelInfo> levels;
+  std::vector<LevelRecord> levels;
   std::vector<MedalInfo> medals;
   // One line on the first thing that is wrong with the files. The game cannot be played while there is one.
   std::optional<std::string> problem;

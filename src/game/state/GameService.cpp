@@ -77,7 +77,7 @@ void GameService::setCurrentLevelInfo(std::vector<LevelOrder> orders) {
 }
 
 std::map<std::string, std::string> GameService::getCurrentNameAndAddressByLevel(int level) const {
-  const LevelInfo info = recordByNumber(data_.levels, level);
+  const LevelRecord info = recordByNumber(data_.levels, level);
   return {{"name", info.name}, {"address", info.address}};
 }
 

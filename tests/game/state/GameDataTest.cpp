@@ -87,7 +87,7 @@ TEST_F(PackagedGame, GrowsFromOneOrderToFourAndShowsEveryGoodsAndCustomer) {
   EXPECT_EQ(data.levels.back().orders.size(), 4U);
 
   std::set<int> goods, customers, stages;
-  for (const LevelInfo& level : data.levels) {
+  for (const LevelRecord& level : data.levels) {
     std::set<int> queue;
     for (const auto& [food, customer] : level.orders) {
       goods.insert(food);

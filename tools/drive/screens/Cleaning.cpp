@@ -8,8 +8,6 @@
 namespace sweetshop::drive {
 namespace {
 
-
-
 // A tool as a child knows it: what it looks like, which end of it works, and on what.
 struct Chore {
   const char* name;
@@ -20,16 +18,11 @@ struct Chore {
 };
 
 constexpr Chore kChores[] = {
-    {"nz", "nz_?", {0.1F, 0.1F}, "cyst", true},
-    {"mb", "mb", kCentre, "yz_?"},
-    {"xcq", "xcq", {0.2F, 0.2F}, "zj_?"},
-    {"bdscj", "bdscj_1", {-0.1F, 0.9F}, "czzl_?"},
-    {"zx", "zx", {0.1F, 0.9F}, "skkz_?"},
-    {"zcwd", "zcwd", {0.1F, 0.8F}, "fwcy_?"},
-    {"lt", "lt", {0.1F, 0.85F}, "bxqbm_?"},
-    {"bs", "bs", {0.575F, 0.852F}, "tllm_1"},
-    {"mhq", "mhq_1", {-0.3F, 0.6F}, "hm_?"},
-    {"sz", "sz_3", {0.2F, 0.5F}, "dspz_1"},
+    {"nz", "nz_?", {0.1F, 0.1F}, "cyst", true}, {"mb", "mb", kCentre, "yz_?"},
+    {"xcq", "xcq", {0.2F, 0.2F}, "zj_?"},       {"bdscj", "bdscj_1", {-0.1F, 0.9F}, "czzl_?"},
+    {"zx", "zx", {0.1F, 0.9F}, "skkz_?"},       {"zcwd", "zcwd", {0.1F, 0.8F}, "fwcy_?"},
+    {"lt", "lt", {0.1F, 0.85F}, "bxqbm_?"},     {"bs", "bs", {0.575F, 0.852F}, "tllm_1"},
+    {"mhq", "mhq_1", {-0.3F, 0.6F}, "hm_?"},    {"sz", "sz_3", {0.2F, 0.5F}, "dspz_1"},
 };
 
 std::string toolPicture(const std::string& name) { return "new/tool/ql_tool_" + name + ".png"; }
@@ -40,7 +33,8 @@ Vec2 slotOnShelf(Player& player, int slot) {
 
 const Chore& choreAt(Player& player, int slot) {
   const Vec2 place = slotOnShelf(player, slot);
-  const Seen icon = player.waitFor(picture("new/xzl/*").where([place](const Seen& seen) { return seen.box.contains(place); }));
+  const Seen icon =
+      player.waitFor(picture("new/xzl/*").where([place](const Seen& seen) { return seen.box.contains(place); }));
   return *std::ranges::find_if(
       kChores, [&](const Chore& chore) { return icon.image.ends_with(std::string("_") + chore.name + ".png"); });
 }
@@ -62,7 +56,8 @@ Vec2 dishOfTray(Player& player) {
 }
 
 void tryOnce(Player& player, const Chore& chore, int slot) {
-  if (const auto sleeper = player.find(dirtOf(chore).where([](const Seen& seen) { return seen.image.ends_with("czzl_3.png"); }))) {
+  if (const auto sleeper =
+          player.find(dirtOf(chore).where([](const Seen& seen) { return seen.image.ends_with("czzl_3.png"); }))) {
     player.down(*sleeper);
     player.slide(dishOfTray(player));
     return player.up();
@@ -101,7 +96,8 @@ const ScreenTable screens{{.name = "CleanDirtyScene",
 
 void cleanWithTool(Player& player, int slot) {
   const Chore& chore = choreAt(player, slot);
-  player.repeatUntil(player.gone(dirtOf(chore)), [&] { tryOnce(player, chore, slot); }, "the dirt to go");
+  player.repeatUntil(
+      player.gone(dirtOf(chore)), [&] { tryOnce(player, chore, slot); }, "the dirt to go");
 }
 
 void cleanTable(Player& player) {

@@ -1,6 +1,7 @@
 #include "game/screens/hall/SelectLevelTipLayer.h"
 
 #include "bridge/PXSpread.h"
+#include "cleaning/CleanDirtyScene.h"
 #include "game/screens/dialogs/PlainWarnings.h"
 #include "game/screens/hall/HallScene.h"
 #include "game/state/GameService.h"
@@ -70,6 +71,7 @@ void SelectLevelTipLayer::clickStart() {
   leaveAfter(this, 0.6F, [] {
     order().willShowInmobi = true;
     logInfo("%d", order().cleanSceneType);
+    stage().replace(CleanDirtyScene::scene());
   });
 }
 

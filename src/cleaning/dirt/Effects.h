@@ -4,15 +4,11 @@
 
 #include "engine/Engine.h"
 
-// What the cleaning screen and its kinds of dirt have in common.
+// What the kinds of dirt have in common.
 namespace sweetshop {
 
-inline constexpr auto kArrow = "ui/ui_jt_1.png";
 // Of particles in their parent.
 inline constexpr int kParticleDepth = 100;
-
-// For a sprite of kArrow, for ever.
-ActionPtr arrowBlink();
 
 // The reward for a job done, at a point of `parent`.
 void showerStars(Node* parent, Vec2 point);

@@ -1,4 +1,4 @@
-#include "cleaning/Effects.h"
+#include "cleaning/dirt/Effects.h"
 
 #include "kit/Motions.h"
 
@@ -8,10 +8,6 @@ namespace {
 constexpr auto kStars = "particles/done4.plist";
 
 }  // namespace
-
-ActionPtr arrowBlink() {
-  return forever(animate({kArrow, "ui/ui_jt_2.png", "ui/ui_jt_3.png", "ui/ui_jt_4.png"}, 0.15F));
-}
 
 void showerStars(Node* parent, Vec2 point) { placeParticles(parent, kStars, {.points = point, .z = kParticleDepth}); }
 
