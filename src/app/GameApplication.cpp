@@ -7,6 +7,7 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "kit/Layout.h"
+#include "minigames/shell/MiniGameUtil.h"
 
 namespace sweetshop {
 
@@ -23,6 +24,8 @@ bool GameApplication::didFinishLaunching() {
 
   AppConfig::getInstance()->doGetConfig(PXSpread::getAppVersion());
   coinService().startCoinsUpdateListenser();
+  MiniGameUtil::setWillShowCoins(true);
+  MiniGameUtil::setCoinsConvertValue(coinService().getMiniCoinsToGameCoinsConvertValue());
   listener_->checkAndShowAddToShortcut();
   return true;
 }

@@ -1,0 +1,34 @@
+#include "minigames/shell/panels/MiniGamePanel.h"
+
+#include "kit/Navigation.h"
+#include "minigames/shell/CommonParts.h"
+#include "minigames/shell/MiniGameUtil.h"
+
+namespace sweetshop {
+
+MiniGamePanel::MiniGamePanel() : dimmer_(place(this, MINIGAMEUI::MiniGamePopLayer::create())) {
+  dimmer_->setIsSelfDismiss(false);
+  MiniGameUtil::scaleLayerToLeftbottom(dimmer_);
+  // Shrunk for a short window, it must still darken all of it.
+  dimmer_->setSize(windowSize() * (1 / dimmer_->scale()));
+}
+
+Sprite* MiniGamePanel::placeInMiddle(std::string_view picture) {
+  return shell::placePicture(dimmer_, picture, {.points = kMiniGameSizeDevice.centre()});
+}
+
+Sprite* MiniGamePanel::showBoard(std::string_view picture) {
+  Sprite* board = placeInMiddle(picture);
+  board->setScale(0.3F);
+  board->run(scaleTo(0.3F, 1));
+  return board;
+}
+
+bool MiniGamePanel::dismiss() {
+  if (!isRunning()) return false;
+  if (parent() == enclosingScene()) return leave(this, [] { stage().pop(); });
+  parent()->removeFromParent();
+  return true;
+}
+
+}  // namespace sweetshop
