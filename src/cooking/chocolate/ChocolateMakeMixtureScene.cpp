@@ -46,7 +46,7 @@ bool ChocolateMakeMixtureScene::init() {
 }
 
 void ChocolateMakeMixtureScene::readyToPourPowder() {
-  sift({"mudtorte/jl/cl_cl.png", {"cl_cl_1.png", "cl_cl_2.png"}, "cl_mf.png", kFlourDepth, 0.4F},
+  sift({"mudtorte/jl/cl_cl.png", {"cl_cl_1.png", "cl_cl_2.png"}, kFlourInBowl, kFlourDepth, 0.4F},
        [this] { readyToPourCocoaPowder(); });
 }
 

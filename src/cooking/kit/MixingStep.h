@@ -6,6 +6,8 @@
 
 namespace sweetshop {
 
+inline constexpr auto kFlourInBowl = "cl_mf.png";
+
 // A step at the mixing bowl, which is seen from above: things are poured and dropped in, and stirred in the end.
 class MixingStep : public StepScene {
  public:
