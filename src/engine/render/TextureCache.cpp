@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL_thread.h>
+
 #include <deque>
 #include <fstream>
 #include <future>
@@ -39,7 +41,13 @@ struct TextureCache::State {
     std::function<void(Texture*)> done;
   };
 
-  void startWorker() { worker = std::async(std::launch::async, loadPremultiplied, loads.front().name); }
+  void startWorker() {
+    worker = std::async(std::launch::async, [name = loads.front().name] {
+      auto image = loadPremultiplied(name);
+      SDL_TLSCleanup();  // SDL keeps its last error for each thread, and frees it only for threads of its own.
+      return image;
+    });
+  }
 
   std::map<std::string, Ref<Texture>, std::less<>> byName;
   std::deque<Load> loads;

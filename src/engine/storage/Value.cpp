@@ -26,6 +26,13 @@ constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
+Value::Value() = default;
+Value::Value(bool flag) : data_(flag) {}
+Value::Value(int number) : data_(int64_t{number}) {}
+Value::Value(int64_t number) : data_(number) {}
+Value::Value(double number) : data_(number) {}
+Value::Value(const char* text) : data_(std::string(text)) {}
+Value::Value(std::string text) : data_(std::move(text)) {}
 Value::Value(Array items) : data_(std::move(items)) {}
 
 Value::Value(Dictionary entries) : data_(std::move(entries)) {}

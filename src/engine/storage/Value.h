@@ -19,13 +19,14 @@ class Value {
   // In the order of the file. Of two entries with one key the later counts.
   using Dictionary = std::vector<Entry>;
 
-  Value() = default;
-  Value(bool flag) : data_(flag) {}
-  Value(int number) : data_(int64_t{number}) {}
-  Value(int64_t number) : data_(number) {}
-  Value(double number) : data_(number) {}
-  Value(const char* text) : data_(std::string(text)) {}
-  Value(std::string text) : data_(std::move(text)) {}
+  // Defined out of line, where Entry is complete.
+  Value();
+  Value(bool flag);
+  Value(int number);
+  Value(int64_t number);
+  Value(double number);
+  Value(const char* text);
+  Value(std::string text);
   Value(Array items);
   Value(Dictionary entries);
 
