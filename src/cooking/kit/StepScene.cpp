@@ -82,7 +82,7 @@ void StepScene::lowerSideButtons() {
 }
 
 void StepScene::goBy(const WayOut& way, Transition (*slide)(float seconds)) {
-  const Callback change = [scene = way.scene, transition = slide(way.slideSeconds)] {
+  const Callback change = [scene = way.scene, transition = (way.slide ? way.slide : slide)(way.slideSeconds)] {
     stage().replace(scene(), transition);
   };
   if (!way.scene || !beginLeaving(this)) return;

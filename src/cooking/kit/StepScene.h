@@ -14,6 +14,7 @@ struct WayOut {
   float slideSeconds = 0.5F;
   std::string_view sound = kStepButtonSound;  // Or none.
   Callback onPress;
+  Transition (*slide)(float seconds) = nullptr;  // Or else from the side that it leads to.
 };
 
 // The way out that most steps take: half a second to hear the button, then the slide.

@@ -1,6 +1,7 @@
 #include "game/screens/shop/CookingChains.h"
 
 #include "cooking/chocolate/ChocolateMakeMixtureScene.h"
+#include "cooking/coffee/CoffeeGroundCoffeeScene.h"
 #include "cooking/cookie/CookieMakeMixtureScene.h"
 
 namespace sweetshop {
@@ -9,6 +10,7 @@ Scene* firstCookingStep(GoodsInfo::GoodsType type) {
   using enum GoodsInfo::GoodsType;
   const std::map<GoodsInfo::GoodsType, Scene* (*)()> firstSteps{
       {kChocolateCake, ChocolateMakeMixtureScene::scene},
+      {kCoffee, CoffeeGroundCoffeeScene::scene},
       {kCookie, CookieMakeMixtureScene::scene},
   };
   const auto chain = firstSteps.find(type);
