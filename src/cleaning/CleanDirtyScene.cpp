@@ -70,7 +70,8 @@ void CleanDirtyScene::addControls() {
   bar->getSkipCleanButton()->setVisible(true);
   bar->getSkipCleanButton()->on(ControlEvent::kDown, [this] { askToSettle(&WarningPopLayer::skipTools); });
   bar->getRightButton()->on(ControlEvent::kDown, [this] { askToSettle(&WarningPopLayer::passAllTools); });
-  addCoinBag(VideoGetCoin::Place::kLowest, this);
+  // Any lower and the tool shelf would hide it.
+  addCoinBag(VideoGetCoin::Place::kLow, this);
 }
 
 void CleanDirtyScene::addRoom() {
