@@ -134,8 +134,6 @@ ActionPtr CPDropDownPopLayer::entrance(Node& content) {
                easeOut(kRate, moveTo(kBeat, rest))));
 }
 
-ActionPtr CPDropDownPopLayer::departure(Node& content) {
-  return easeInOut(1.8F, moveTo(0.4F, {content.x(), height()}));
-}
+ActionPtr CPDropDownPopLayer::departure(Node& content) { return easeInOut(1.8F, moveTo(0.4F, hiddenPoint(content))); }
 
 }  // namespace sweetshop::PomeliDraw

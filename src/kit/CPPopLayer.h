@@ -77,9 +77,10 @@ class CPDropDownPopLayer : public CPPopLayer {
   using CPPopLayer::CPPopLayer;
 
  private:
-  Vec2 restingPoint(const Node& content) const { return {content.x(), (height() - content.height()) / 2}; }
+  Vec2 restingPoint(const Node& content) const { return {content.x(), height() / 2}; }
+  Vec2 hiddenPoint(const Node& content) const { return {content.x(), height() + content.height() / 2}; }
 
-  void setHidden(Node& content) override { content.setY(height()); }
+  void setHidden(Node& content) override { content.setPosition(hiddenPoint(content)); }
   void setShown(Node& content) override { content.setPosition(restingPoint(content)); }
   ActionPtr entrance(Node& content) override;
   ActionPtr departure(Node& content) override;

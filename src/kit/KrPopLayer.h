@@ -37,6 +37,7 @@ class KrPopLayer : public ColorLayer, public PopLayerCloseDelegate {
   void setIsSelfDismiss(bool selfDismiss) { selfDismiss_ = selfDismiss; }
 
   Sprite* getBackgroundSprite() const { return background_; }
+  void setBackgroundSprite(Sprite* sprite) { background_ = sprite; }
   Sprite* setTitleBackground(std::string_view picture);
   // On the title bar; nothing without one.
   void setIcon(std::string_view picture);

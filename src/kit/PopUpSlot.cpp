@@ -4,7 +4,12 @@ namespace sweetshop {
 
 bool PopUpSlot::openNode(Node* parent, Node* content, const PopUpOptions& options) {
   if (isOpen() || !parent || !content) return false;
-  host_ = make<PomeliDraw::CPPopUpPopLayer>(options.size.value_or(parent->size()));
+  const Size size = options.size.value_or(parent->size());
+  if (options.dropDown) {
+    host_ = make<PomeliDraw::CPDropDownPopLayer>(size);
+  } else {
+    host_ = make<PomeliDraw::CPPopUpPopLayer>(size);
+  }
   host_->setSubNode(content);
   place(parent, host_, {.anchor = kBottomLeft, .z = options.z})->show(options.animated);
   return true;

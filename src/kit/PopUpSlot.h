@@ -9,6 +9,8 @@ struct PopUpOptions {
   bool animated = true;
   // Of the host; the parent's size unless given.
   std::optional<Size> size;
+  // The content drops in from the top, where it would otherwise grow in the middle.
+  bool dropDown = false;
 };
 
 // A screen's place for one dialog at a time.

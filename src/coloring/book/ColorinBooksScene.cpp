@@ -1,0 +1,74 @@
+#include "coloring/book/ColorinBooksScene.h"
+
+#include "bridge/PXLoadingIndicator.h"
+#include "bridge/PXSpread.h"
+#include "coloring/book/ColorinCardsScene.h"
+#include "coloring/book/Pager.h"
+
+namespace sweetshop {
+namespace {
+
+constexpr auto kShelfSheet = "coloring/ui/colorin_books.plist";
+constexpr auto kWall = "coloring/ui/coloring_bg.png";
+
+// From the middle of a page's top edge.
+constexpr Vec2 kPlaces[] = {{-71, -164}, {81, -164}, {-71, -350}, {81, -350}};
+constexpr int kBooksOnPage = std::size(kPlaces);
+// The whole book takes a tap, not only the picture on it.
+constexpr float kBookPerCover = 1.4F;
+
+Node* bookLook(int position, bool pressed) {
+  const PomeliDraw::Book& book = catalogue().getBooks()[position];
+  const BookStyle style(position);
+  const float drop = pressed ? 2 : 0;
+  Node* cover = stackOf({{book.cover}});
+  place(cover, style.plate(), {.points = {35, 53 - drop}, .z = -1});
+  place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}});
+  return inHolder(cover, pressed ? 1.1F : 1, kBookPerCover);
+}
+
+}  // namespace
+
+bool ColorinBooksScene::init() {
+  if (!KrIAPScene::init()) return false;
+  spriteFrames().loadSheet(kShelfSheet);
+
+  place(this, kWall, {.at = kCentre, .z = -2, .scale = width() / pictureSize(kWall).width});
+  addBooks();
+  place(this, Menu::create({swellingItem(kBackPicture, [this] { menuCloseCallback(); })}),
+        {.at = kTopLeft, .points = {43, -38}});
+  place(this, stickerTitle("Coloring", 40, {235, 63, 63}, 2), {.at = kTopCentre, .points = {8, -45}});
+  PXLoadingIndicator::hideLoadingIndicator();
+  return true;
+}
+
+void ColorinBooksScene::addBooks() {
+  const auto books = static_cast<int>(catalogue().getBooks().size());
+  const Vec2 top = at(0.5F, 1) - Vec2{0, (height() - kSizeDevice.height) / 3};
+  ScrollView* shelf = place(this, ScrollView::create(size(), ScrollDirection::kHorizontal), {.z = -1});
+  Menu* page = nullptr;
+  int pages = 0;
+  for (int position = 0; position < books; ++position) {
+    if (position % kBooksOnPage == 0) page = place(shelf, Menu::create(), {.at = {static_cast<float>(pages++), 0}});
+    MenuItem* item = MenuItem::create({.onTap = [this, position] { bookSelectedCallback(position); }});
+    item->setPicture(ControlState::kNormal, bookLook(position, false));
+    item->setPicture(ControlState::kSelected, bookLook(position, true));
+    place(page, item, {.points = top + kPlaces[position % kBooksOnPage]});
+  }
+  place(this, Pager::create(shelf, pages, {.arrowsFromCentre = width() / 2 - 44, .arrowsY = 25, .numberY = 23}));
+}
+
+void ColorinBooksScene::bookSelectedCallback(int position) {
+  if (picker_) return;
+  picker_ = place(this, ColorinCardsScene::create(catalogue().getBooks()[position]), {.z = 1});
+  picker_->onClose([this] { picker_ = nullptr; });
+}
+
+void ColorinBooksScene::menuCloseCallback() {
+  leaveAfter(this, 0.6F, [] {
+    PXSpread::flurryLogEventForApp("coloring_book_end");
+    stage().pop();
+  });
+}
+
+}  // namespace sweetshop

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sweetshop {
+
+enum class ColorinFillPenType { kCrayon, kPaint };
+
+}  // namespace sweetshop
