@@ -2,6 +2,7 @@
 
 #include "cooking/chocolate/ChocolateMakeMixtureScene.h"
 #include "cooking/coffee/CoffeeGroundCoffeeScene.h"
+#include "cooking/cream/CreamCutStrawberryScene.h"
 #include "cooking/cookie/CookieMakeMixtureScene.h"
 #include "cooking/smoothies/SmoothiesPourIceAndMilkScene.h"
 
@@ -14,6 +15,7 @@ Scene* firstCookingStep(GoodsInfo::GoodsType type) {
       {kChocolateCake, ChocolateMakeMixtureScene::scene},
       {kCoffee, CoffeeGroundCoffeeScene::scene},
       {kCookie, CookieMakeMixtureScene::scene},
+      {kIceCream, CreamCutStrawberryScene::scene},
   };
   const auto chain = firstSteps.find(type);
   return chain == firstSteps.end() ? nullptr : chain->second();
