@@ -71,7 +71,7 @@ void CreamFillingCreamScene::releaseBag() {
     portions_.emplace_back(place(cup_.back, LQTouchableSprite::spriteWithFileName(kPortionPicture), {.points = spot}));
     discard(load_);
     showerWithStars(bottomLayer());
-    showNextItem();
+    swapSkipForNext();
   }
   bag_->setPosition(kBagHome);
 }

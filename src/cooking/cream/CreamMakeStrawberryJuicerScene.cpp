@@ -51,7 +51,7 @@ bool CreamMakeStrawberryJuicerScene::init() {
                  {.at = kGlassPlace, .z = 4});
 
   switch_ = MenuItem::create(
-      {.normal = kSwitchAtRest, .selected = kSwitchPressed, .onTap = [this] { switchButtonMenuCallFunc(); }});
+      {.normal = kSwitchAtRest, .selected = kSwitchPressed, .disabled = kSwitchPressed, .onTap = [this] { switchButtonMenuCallFunc(); }});
   place(juicer, Menu::create({switch_}), {.at = kCentre, .z = 3});
   return true;
 }
@@ -61,7 +61,6 @@ void CreamMakeStrawberryJuicerScene::switchButtonMenuCallFunc() {
   loops().play(kMotorSound);
   loops().play(kPourSound);
   switch_->setEnabled(false);
-  switch_->setSelected(true);
   juice_->start();
 
   constexpr float kHalfTheRun = kRunSeconds / 2;
@@ -78,7 +77,7 @@ void CreamMakeStrawberryJuicerScene::switchOff() {
   loops().stop(kMotorSound);
   loops().stop(kPourSound);
   pulp_->setVisible(false);
-  switch_->setSelected(false);
+  switch_->setPicture(ControlState::kDisabled, kSwitchAtRest);
 }
 
 }  // namespace sweetshop

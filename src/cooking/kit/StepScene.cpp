@@ -62,7 +62,10 @@ void StepScene::hideHint() {
 }
 
 void StepScene::showNextItem() {
-  if (std::exchange(done_, true)) return;
+  if (!std::exchange(done_, true)) swapSkipForNext();
+}
+
+void StepScene::swapSkipForNext() {
   Node* next = titleBar()->getRightButton();
   next->setVisible(true);
   next->setScale(0);

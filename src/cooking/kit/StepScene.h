@@ -64,6 +64,8 @@ class StepScene : public PlayScene {
   Sprite* addCounter(float sunk = 0, int z = 1);
   // Takes the mini-games and more-games buttons down the edge, out of the utensils' way.
   void lowerSideButtons();
+  // What showNextItem shows, for a step that shows it more than once.
+  void swapSkipForNext();
 
   virtual void preMenuClick() { goBy(plan_.back, &slideInFromLeft); }
   virtual void nextMenuClick() { goBy(plan_.next, &slideInFromRight); }
