@@ -68,10 +68,8 @@ Pouring pouringOf(const Bottle& bottle, Callback onPour, Callback onGone) {
           .pouringAngle = bottle.pouringAngle,
           .moveSeconds = kMoveSeconds,
           .stream = {.frames = {picture(3), picture(4)},
-                     .placement = {.at = bottle.spout,
-                                   .anchor = bottle.streamAnchor,
-                                   .z = 2,
-                                   .rotation = -bottle.pouringAngle},
+                     .placement =
+                         {.at = bottle.spout, .anchor = bottle.streamAnchor, .z = 2, .rotation = -bottle.pouringAngle},
                      .frameSeconds = kFrameSeconds,
                      .cycles = bottle.streamCycles},
           .exit = Pouring::Exit::kVanish,

@@ -51,7 +51,9 @@ bool CreamMakeStrawberryJuicerScene::init() {
                  {.at = kGlassPlace, .z = 4});
 
   switch_ = MenuItem::create(
-      {.normal = kSwitchAtRest, .selected = kSwitchPressed, .disabled = kSwitchPressed, .onTap = [this] { switchButtonMenuCallFunc(); }});
+      {.normal = kSwitchAtRest, .selected = kSwitchPressed, .disabled = kSwitchPressed, .onTap = [this] {
+         switchButtonMenuCallFunc();
+       }});
   place(juicer, Menu::create({switch_}), {.at = kCentre, .z = 3});
   return true;
 }

@@ -132,6 +132,7 @@ TEST_F(CreamFinishingTest, ABiteTakesCreamAndToppingButNotTheCup) {
   constexpr Vec2 kOnTheCup{172, 170};
   open("CreamDecorateScene");
   drive::pickTopping(*this, 2, 0);
+  wait(1);
   const Rgba strawberry = pixel(kTopping);
   const Rgba cup = pixel(kOnTheCup);
   goOn();

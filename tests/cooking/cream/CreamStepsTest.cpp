@@ -43,21 +43,23 @@ class CreamStepsTest : public GameTest {
 
 class CreamOrderTest : public GameTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(CreamOrderTest, IsServedFromTheShopToTheHall) {
-  constexpr int kPrice = 93;
-  constexpr int kIngredientsCost = 28;
+TEST_P(CreamOrderTest, IsServedFromTheHallToTheHall) {
+  constexpr int kProfit = 35 + 93 - 28;  // The cleaning and the price, less the ingredients.
   settings().setInt("RemainCoins", 100);
   launch({.renderTextures = GetParam()});
-  open("BuyFoodsScene", 0);
+  open("HallScene", 0);
+  playUntil("BuyFoodsScene");
   EXPECT_THAT(playUntil("HallScene"),
               ElementsAre("BuyFoodsScene", kCutting, kJuicer, kMixing, kMould, kFreezer, kPiping,
                           "CreamOrnamentCreamScene", "CreamDecorateScene", "CreamDisplayScene"));
 
-  EXPECT_EQ(coinService().getRemainCoins(), 100 + kPrice - kIngredientsCost);
-  EXPECT_THAT(gameService().getCurrentLevelData(),
-              ElementsAre(CustomerResult{.served = true, .profit = kPrice - kIngredientsCost}));
+  EXPECT_EQ(coinService().getRemainCoins(), 100 + kProfit);
+  EXPECT_THAT(gameService().getCurrentLevelData(), ElementsAre(CustomerResult{.served = true, .profit = kProfit}));
   for (const FoodInfo& food : gameService().getAllFoodsInfo()) EXPECT_EQ(gameService().getFoodStores(food.id), 0);
-  EXPECT_EQ(gameService().getPhotosCount(), 1);
+  ASSERT_EQ(gameService().getPhotosCount(), 1);
+  const Image photo = Image::load(gameService().getPhotosPaths().front()).value();
+  EXPECT_THAT(pixel(photo, {172, 170}), isColor({0x6e, 0xc6, 0xf5}, 14)) << "the cup";
+  EXPECT_THAT(pixel(photo, {166, 292}), isColor({0xf2, 0x49, 0x5c}, 14)) << "the sauce on the peak";
   EXPECT_EQ(audio().loopingEffectCount(), 0);
   for (const auto& [sound, times] :
        {std::pair{"cut", 4}, {"icemaker", 1}, {"pour_water", 2}, {"shake_salt", 3}, {"mix", 1}}) {
@@ -104,7 +106,8 @@ TEST_F(CreamStepsTest, OnlyAStrokeThroughTheTopCutsAndOnlyWhenTheFingerLifts) {
 TEST_F(CreamStepsTest, AHalfSlicedWhileItTurnsOverGetsNoHints) {
   halveStrawberry();
   drag({214, 260}, {214, 160}, 0.1F);
-  EXPECT_FALSE(everSees((picture(kLine) | picture(kKnife)).where([](const Seen& seen) { return seen.centre().x > 160; })));
+  EXPECT_FALSE(
+      everSees((picture(kLine) | picture(kKnife)).where([](const Seen& seen) { return seen.centre().x > 160; })));
   EXPECT_TRUE(everSees(kLine));
   EXPECT_TRUE(everSees(kKnife));
   EXPECT_FALSE(isDone());

@@ -1,3 +1,4 @@
+#include "drive/IceCream.h"
 #include "cooking/cream/CreamBeverageContainerSprite.h"
 #include "cooking/cream/CreamChargingHandleScene.h"
 #include "cooking/cream/CreamColdStorageScene.h"
@@ -10,7 +11,6 @@
 #include "cooking/cream/CreamOrnamentCreamScene.h"
 #include "drive/Cooking.h"
 #include "drive/Finishing.h"
-#include "drive/IceCream.h"
 #include "drive/Screens.h"
 #include "game/state/GameSharedService.h"
 

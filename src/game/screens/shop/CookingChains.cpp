@@ -2,8 +2,8 @@
 
 #include "cooking/chocolate/ChocolateMakeMixtureScene.h"
 #include "cooking/coffee/CoffeeGroundCoffeeScene.h"
-#include "cooking/cream/CreamCutStrawberryScene.h"
 #include "cooking/cookie/CookieMakeMixtureScene.h"
+#include "cooking/cream/CreamCutStrawberryScene.h"
 #include "cooking/smoothies/SmoothiesPourIceAndMilkScene.h"
 
 namespace sweetshop {
@@ -11,10 +11,8 @@ namespace sweetshop {
 Scene* firstCookingStep(GoodsInfo::GoodsType type) {
   using enum GoodsInfo::GoodsType;
   const std::map<GoodsInfo::GoodsType, Scene* (*)()> firstSteps{
-      {kSmoothie, SmoothiesPourIceAndMilkScene::scene},
-      {kChocolateCake, ChocolateMakeMixtureScene::scene},
-      {kCoffee, CoffeeGroundCoffeeScene::scene},
-      {kCookie, CookieMakeMixtureScene::scene},
+      {kSmoothie, SmoothiesPourIceAndMilkScene::scene}, {kChocolateCake, ChocolateMakeMixtureScene::scene},
+      {kCoffee, CoffeeGroundCoffeeScene::scene},        {kCookie, CookieMakeMixtureScene::scene},
       {kIceCream, CreamCutStrawberryScene::scene},
   };
   const auto chain = firstSteps.find(type);
