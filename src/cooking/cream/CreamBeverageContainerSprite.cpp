@@ -113,11 +113,12 @@ void CreamBeverageContainerSprite::drink() {
 }
 
 void CreamBeverageContainerSprite::sinkGarnish() {
+  const bool fades = ++sips_ % 2 == 0;  // Half a step of opacity a sip.
   for (int tag = kFirstGarnishTag; tag <= kLastGarnishTag; ++tag) {
     Node* garnish = childByTag(tag);
     if (!garnish) continue;
     garnish->setY(garnish->y() - 1);
-    if (garnish->opacity() > 1) garnish->setOpacity(static_cast<int>(static_cast<float>(garnish->opacity()) - 0.5F));
+    if (fades && garnish->opacity() > 1) garnish->setOpacity(garnish->opacity() - 1);
   }
   const Node* leader = childByTag(kFirstGarnishTag);
   if (!leader || leader->y() >= startHeight_ + leader->height()) return;

@@ -84,6 +84,7 @@ class CreamBeverageContainerSprite : public Node {
   float startHeight_ = 0;
   float risen_ = 0;
   float secondOpacity_ = 0;
+  int sips_ = 0;
 };
 
 }  // namespace sweetshop

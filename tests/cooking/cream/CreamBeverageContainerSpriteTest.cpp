@@ -49,6 +49,7 @@ TEST_F(BeverageContainerTest, StopsAtHalfFillsUpAndIsDrunkWithItsGarnish) {
   glass->startDrinkingAction();
   wait(0.5F);
   EXPECT_EQ(sprite(kBubble)->y(), sprite(kJuice)->y() - 10);
+  EXPECT_NEAR(sprite(kBubble)->opacity(), 255 - 12, 1);
   wait(3);
   EXPECT_EQ(sprite(kJuice)->y(), -41);
   EXPECT_EQ(sprite(kBubble), nullptr);
