@@ -14,7 +14,7 @@ namespace {
 // Looks into a book, and goes back to the shop.
 void playShelf(Player& player) {
   const Query picker = ofClass("ColorinCardsScene");
-  if (!player.sees(picker)) player.tap("coloring/book/book_*.png");
+  if (!player.sees(picker)) player.tap(player.findAll("coloring/book/book_*.png").at(0));
   player.waitFor(picker);
   player.wait(0.6F);
   player.tap(kClosePicture);

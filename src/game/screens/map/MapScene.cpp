@@ -1,6 +1,7 @@
 #include "game/screens/map/MapScene.h"
 
 #include "bridge/PXSpread.h"
+#include "coloring/book/ColorinBooksScene.h"
 #include "game/screens/MiniGameEntry.h"
 #include "game/screens/Pointers.h"
 #include "game/screens/StartScene.h"
@@ -17,6 +18,7 @@
 #include "kit/Motions.h"
 #include "kit/RatingBarService.h"
 #include "kit/Sounds.h"
+#include "minigames/shell/MiniGameUtil.h"
 
 namespace sweetshop {
 namespace {
@@ -118,8 +120,12 @@ void MapScene::playMiniGame() {
 }
 
 void MapScene::playColorGame() {
-  order().willShowInmobi = true;
-  playButtonSound();
+  leave(this, [] {
+    order().willShowInmobi = true;
+    playButtonSound();
+    MiniGameUtil::setTotalCoins(coinService().getRemainCoins());
+    stage().push(ColorinBooksScene::scene());
+  });
 }
 
 void MapScene::showStagePot() {
