@@ -59,7 +59,8 @@ TEST_F(DamageTest, TheAlbumOutlivesADeletedPhoto) {
 class AbsurdValuesTest : public DamageTest, public testing::WithParamInterface<int> {};
 
 TEST_P(AbsurdValuesTest, LeaveAPlayableGame) {
-  const std::array<Value, 5> absurd{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 1e300, "many"};
+  const std::array<Value, 5> absurd{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 1e300,
+                                    "many"};
   std::vector<std::string> keys{"RemainCoins",
                                 "RemainDiamonds",
                                 "Stage",

@@ -33,7 +33,7 @@ StagePrice priceAfter(int stage) {
 }
 
 bool spend(const char* key, int amount) {
-  if (settings().getInt(key) < amount) return false;
+  if (storedAmount(key) < amount) return false;
   addToStored(key, -amount);
   return true;
 }
@@ -46,7 +46,7 @@ void UpdateCoinsObj::refreshCoins(const std::any& amount) {
   if (const int* coins = std::any_cast<int>(&amount)) coinService().addCoins(*coins);
 }
 
-int CoinService::getRemainCoins() const { return settings().getInt(kCoinsKey); }
+int CoinService::getRemainCoins() const { return storedAmount(kCoinsKey); }
 
 void CoinService::setCoins(int coins) { store(kCoinsKey, coins); }
 
@@ -54,7 +54,7 @@ void CoinService::addCoins(int coins) { addToStored(kCoinsKey, coins); }
 
 bool CoinService::useCoins(int coins) { return spend(kCoinsKey, coins); }
 
-int CoinService::getRemainDiamonds() const { return settings().getInt(kDiamondsKey); }
+int CoinService::getRemainDiamonds() const { return storedAmount(kDiamondsKey); }
 
 void CoinService::setDiamonds(int diamonds) { store(kDiamondsKey, diamonds); }
 

@@ -90,15 +90,23 @@ int GameService::getPlayingGoodsId() const { return settings().getInt(kGoodsKey)
 
 void GameService::setPlayingGoodsId(int id) { store(kGoodsKey, id); }
 
-int GameService::getFoodStores(int id) const { return settings().getInt(storesKey(id)); }
+int GameService::getFoodStores(int id) const { return storedAmount(storesKey(id)); }
 
 void GameService::setFoodStores(int id, int count) { store(storesKey(id), count); }
 
-int GameService::getPhotosCount() const { return settings().getInt(kPhotoCountKey); }
+int GameService::getPhotosCount() const {
+  // Far more than a childhood of cooking takes. It keeps a damaged count from filling the memory with paths.
+  constexpr int kMostPhotos = 99'999;
+  return std::min(storedAmount(kPhotoCountKey), kMostPhotos);
+}
 
 std::string GameService::nextPhotoName() const { return photoName(getPhotosCount() + 1); }
 
-std::string GameService::genNewPhotoName() { return photoName(addToStored(kPhotoCountKey, 1)); }
+std::string GameService::genNewPhotoName() {
+  const int number = getPhotosCount() + 1;
+  store(kPhotoCountKey, number);
+  return photoName(number);
+}
 
 std::vector<std::string> GameService::getPhotosPaths() const {
   std::vector<std::string> paths;

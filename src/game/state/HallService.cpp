@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/storage/Settings.h"
 #include "game/state/StoredValues.h"
 #include "kit/KrSingleton.h"
 
@@ -19,7 +18,7 @@ constexpr std::array kFirstUpgradePrices{14, 33, 47, 75, 111, 155};
 
 HallService& hallService() { return *KrSingleton<HallService>::instance(); }
 
-int HallService::getCurrentLevel() const { return std::max(0, engine::settings().getInt(kLevelKey)); }
+int HallService::getCurrentLevel() const { return storedAmount(kLevelKey); }
 
 void HallService::setCurrentLevel(int level) { store(kLevelKey, level); }
 

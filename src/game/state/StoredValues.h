@@ -9,7 +9,10 @@ namespace sweetshop {
 // Writes a setting and flushes it.
 void store(std::string_view key, engine::Value value);
 
-// Adds to a stored integer, stopping at the ends of its range, and answers the new value.
+// A stored balance or count. None can be negative, so a damaged one reads as 0.
+int storedAmount(std::string_view key);
+
+// Adds to a stored amount, stopping at the ends of its range, and answers the new value.
 int addToStored(std::string_view key, int amount);
 
 }  // namespace sweetshop

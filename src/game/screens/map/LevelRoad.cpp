@@ -1,6 +1,8 @@
 #include "game/screens/map/LevelRoad.h"
 
 #include <algorithm>
+
+#include <algorithm>
 #include <array>
 
 #include "kit/Digits.h"
@@ -71,7 +73,11 @@ void LevelRoad::markAsHighest(Button* button) {
 }
 
 void LevelRoad::beginScrollViewAni() {
-  scrollTo(highestOpen_ < kFirstScrolledStage ? Vec2{} : offsetShowing(highestOpen_ + kTilesAhead), 1);
+  if (highestOpen_ >= kFirstScrolledStage) return scrollTo(offsetShowing(highestOpen_ + kTilesAhead), 1);
+  // To the road's beginning, unless the level to play would then be under the title bar or beyond the window.
+  constexpr float kHeadroom = 130;
+  const Node* next = marker_->parent();
+  scrollTo({0, std::min(height() - kHeadroom - next->parent()->y() - next->y(), 0.0F)}, 1);
 }
 
 void LevelRoad::openNextLevel() {
