@@ -2,11 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <map>
 
 #include "app/Program.h"
+#include "bench/Apart.h"
 #include "bench/Stopwatch.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
@@ -30,13 +30,12 @@ class Peer {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_ = SDL_CreateWindow("", 0, 0, kFrame.width, kFrame.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer_) throw std::runtime_error(SDL_GetError());
   }
   ~Peer() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
   }
-
-  bool isReady() const { return renderer_ != nullptr; }
 
   void copy(const Scene& scene) {
     for (const Node* node : scene.children()) {
@@ -89,44 +88,43 @@ Scene* scatteredSprites(size_t count) {
   return scene;
 }
 
-void drawSprites(benchmark::State& state) {
+void drawInTurns(size_t sprites, Figures& figures) {
   const auto window = Window::openOffscreen(kFrame);
-  if (!window) return state.SkipWithError(Window::lastError().c_str());
+  if (!window) throw std::runtime_error(Window::lastError());
   SDL_GLContext context = SDL_GL_GetCurrentContext();
   files().setAssetFolder(assetFolderOfProgram());
   files().addSearchPath("sd");
   runtime().launch(kFrame, nullptr);
-  stage().push(scatteredSprites(state.range(0)));
+  stage().push(scatteredSprites(sprites));
   runtime().step();
 
-  if (Peer peer; peer.isReady()) {
-    peer.copy(*stage().runningScene());
-    Stopwatch ours;
-    Stopwatch theirs;
-    for ([[maybe_unused]] auto round : state) {
-      SDL_GL_MakeCurrent(window->handle(), context);
-      ours.time([] {
-        runtime().draw();
-        glFinish();
-      });
-      peer.makeCurrent();
-      theirs.time([&] {
-        peer.draw();
-        glFinish();
-      });
-    }
-    state.counters["engine_ms"] = ours.milliseconds();
-    state.counters["sdl_ms"] = theirs.milliseconds();
-    state.counters["ratio"] = ours.milliseconds() / theirs.milliseconds();
-  } else {
-    state.SkipWithError(SDL_GetError());
+  Peer peer;
+  peer.copy(*stage().runningScene());
+  Stopwatch ours;
+  Stopwatch theirs;
+  for (int round = 0; round < 201; ++round) {
+    SDL_GL_MakeCurrent(window->handle(), context);
+    ours.time([] {
+      runtime().draw();
+      glFinish();
+    });
+    peer.makeCurrent();
+    theirs.time([&] {
+      peer.draw();
+      glFinish();
+    });
   }
-
-  SDL_GL_MakeCurrent(window->handle(), context);
-  runtime().shutdown();
+  figures = {{"engine_ms", ours.milliseconds()},
+             {"sdl_ms", theirs.milliseconds()},
+             {"ratio", ours.milliseconds() / theirs.milliseconds()}};
 }
 
-BENCHMARK(drawSprites)->Arg(150)->Arg(2000)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+void drawSprites(benchmark::State& state) {
+  for ([[maybe_unused]] auto round : state)
+    runApart(state, [&](Figures& figures) { drawInTurns(state.range(0), figures); });
+}
+
+BENCHMARK(drawSprites)->Arg(150)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sweetshop::bench

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -109,7 +110,9 @@ bool Image::save(const std::string& path) const {
 
 void Image::premultiply() {
   for (Rgba& pixel : pixels_) {
-    if (pixel.a != kOpaque) pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
+    // Nearly every pixel is either of these.
+    if (pixel.a == kOpaque || std::bit_cast<std::uint32_t>(pixel) == 0) continue;
+    pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
   }
 }
 

@@ -69,7 +69,12 @@ Image RenderTexture::image() {
 void RenderTexture::open() {
   const bool fresh = !framebuffer_.exists();
   if (fresh) framebuffer_.generate();
-  texture_->prepare();
+  const bool blank = fresh && !*kept_;
+  if (blank) {
+    texture_->allocate();
+  } else {
+    texture_->prepare();
+  }
   const PixelSize pixels = texture_->pixelSize();
   renderer().pushTarget({.framebuffer = framebuffer_.get(),
                          .viewport = {0, 0, pixels.width, pixels.height},
@@ -77,6 +82,7 @@ void RenderTexture::open() {
                          .topRowFirst = true,
                          .attachStencil = [this] { attachStencil(); }});
   if (fresh) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
+  if (blank) renderer().clear({});
 }
 
 void RenderTexture::attachStencil() {

@@ -68,16 +68,24 @@ void Texture::markChanged() {
 }
 
 void Texture::upload(const Image& image) {
-  if (!gl_.exists()) gl_.generate();
   opaque_ = image.isOpaque();
   inked_ = Affine{.a = 1 / kPixelsPerPoint, .d = 1 / kPixelsPerPoint}.bounds(inkedPixels(image));
+  store(image.size(), image.pixels().data());
+}
+
+void Texture::allocate() {
+  markChanged();
+  store(pixelSize_, nullptr);
+}
+
+void Texture::store(PixelSize size, const Rgba* pixels) {
+  if (!gl_.exists()) gl_.generate();
   glBindTexture(GL_TEXTURE_2D, gl_.get());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels().data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class Texture : public Object {
   bool prepare();
   // The same, with pixels that were fetched elsewhere.
   void upload(const Image& image);
+  // Only makes room on the GPU, for a texture that is about to be cleared.
+  void allocate();
 
   // Once prepared.
   unsigned glName() const { return gl_.get(); }
@@ -52,6 +54,7 @@ class Texture : public Object {
   void markChanged();
 
  private:
+  void store(PixelSize size, const Rgba* pixels);
   size_t bytes() const { return sizeof(Rgba) * pixelSize_.width * pixelSize_.height; }
 
   PixelSize pixelSize_;
