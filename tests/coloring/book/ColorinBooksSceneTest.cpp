@@ -1,0 +1,92 @@
+#include "coloring/book/CRPopLayer.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+class ColorinBooksSceneTest : public GameTest {
+ protected:
+  const Query picker = ofClass("ColorinCardsScene");
+};
+
+TEST_F(ColorinBooksSceneTest, LeadsFromTheMapToACardAndBackAgain) {
+  open("MapScene");
+  leaveBy("map/map_coloring.png");
+  settle();
+  EXPECT_THAT(texts(), ElementsAre("Dinosaurs", "Cars", "Girls", "Dogs", "1", "/2", "Coloring"));
+  tap("coloring/book/book_8.png");
+  EXPECT_TRUE(sees("coloring/ui/coloring_sbg2.png"));
+  wait(0.6F);
+  tap("coloring/card/8/3.png");
+  settle();
+  EXPECT_TRUE(sees("ColoringRes/dinosaur/3/x.png"));
+  EXPECT_EQ(calls("showLoadingIndicator").size(), 1U);
+  EXPECT_EQ(calls("hideLoadingIndicator").size(), 2U);
+  EXPECT_EQ(play(), "ColorinBooksScene");
+  EXPECT_EQ(play(), "MapScene");
+}
+
+TEST_F(ColorinBooksSceneTest, ClosesOnceHoweverOftenAsked) {
+  open("ColorinBooksScene");
+  forgetEvents();
+  tap("draw_fh.png");
+  wait(0.4F);
+  tap({43, 442});
+  EXPECT_EQ(screen(), "ColorinBooksScene");
+  wait(1.5F);
+  EXPECT_EQ(screen(), "MapScene");
+  EXPECT_THAT(calls("flurryLogEventForApp"), ElementsAre(ElementsAre(Value("coloring_book_end"), Value(false))));
+}
+
+TEST_F(ColorinBooksSceneTest, TurnsItsPagesByArrowAndByDrag) {
+  open("ColorinBooksScene");
+  drag({300, 225}, {10, 225});
+  wait(1);
+  EXPECT_THAT(texts(), ElementsAre("Cats", "Kids", "Animals", "Fruits", "2", "/2", "Coloring"));
+  const auto arrows = findAll("coloring_dzan.png");
+  EXPECT_THAT(arrows, ElementsAre(Field(&Seen::opacity, kOpaque), Field(&Seen::opacity, 128)));
+  tap(arrows.front());
+  wait(0.5F);
+  EXPECT_TRUE(sees(text("1")) && sees(text("Dinosaurs")));
+}
+
+TEST_F(ColorinBooksSceneTest, ThePickerIsModalAndOffersOnlyTheCardsInSight) {
+  open("ColorinBooksScene");
+  tap("coloring/book/book_8.png");
+  wait(0.6F);
+  const Seen hiddenCard = waitFor(picture("coloring/card/8/5.png").evenOutOfSight());
+  tap(hiddenCard.at(0.1F, 0.5F));
+  tap({43, 442});
+  wait(1);
+  ASSERT_TRUE(sees(picker));
+
+  drag({284, 240}, {20, 240});
+  wait(1);
+  EXPECT_FALSE(sees("coloring/card/8/1.png"));
+  EXPECT_EQ(count(text("2").inside(picker)), 1);
+  EXPECT_TRUE(sees("coloring/card/8/8.png"));
+
+  tap("draw_gbbtn.png");
+  waitUntilGone(picker, 0.3F);
+  tap("coloring/book/book_8.png");
+  EXPECT_TRUE(sees(picker));
+}
+
+TEST_F(ColorinBooksSceneTest, APopLayerClosesOnlyForATouchInItsFrame) {
+  Node* layer = plainLayer();
+  const Ref<CRPopLayer> pop = place(layer, make<CRPopLayer>());
+  pop->setTouchFrame({0, 0, 200, 200});
+  pop->setUnTouchFrame({0, 0, 50, 50});
+  pop->setBackgroundSprite(place(layer, Sprite::create()));
+  tap({25, 25});
+  tap({250, 100});
+  EXPECT_EQ(layer->children().size(), 2U);
+  tap({100, 100});
+  EXPECT_TRUE(layer->children().empty());
+}
+
+}  // namespace
+}  // namespace sweetshop
