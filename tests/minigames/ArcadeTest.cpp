@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(EachArcadeGameTest, EarnsDiamondsForTheTitleBarAndKeepsTheBestScore) {
   settings().setInt("RemainDiamonds", 100);
   open("BuyFoodsScene");
-  tap("MINIGAMEBUTTON");
+  tap(ofClass("DailyTaskButton"));
   settle();
   enterMiniGame(*this, GetParam().id);
   ASSERT_EQ(screen(), GetParam().screen);
