@@ -3,6 +3,7 @@
 #include "minigames/shell/MiniGameCommomBgLayer.h"
 #include "minigames/shell/MiniGameMainPage.h"
 #include "minigames/shell/MiniGamePause.h"
+#include "minigames/shell/MiniGameReminder.h"
 #include "minigames/shell/panels/MiniGameBoxScene.h"
 #include "minigames/shell/panels/MiniGameCommomPopLayer.h"
 #include "minigames/shell/panels/MiniGameGameOver.h"
@@ -41,6 +42,11 @@ void playMainPage(Player& player) {
   player.leaveBy(commonPicture(paid ? "guanbi1.png" : "game1.png"));
 }
 
+Scene* openRules(int /*goods*/) {
+  chooseMiniGame(1);
+  return MiniGameReminder::scene(1);
+}
+
 Scene* openPrizeDraw(int /*goods*/) {
   miniGameService().setProp(samplePrize());
   return MiniGameBoxScene::scene(3);
@@ -66,6 +72,7 @@ const ScreenTable screens{
      .open = [](int) { return MiniGameMainPage::scene(4, false); },
      .play = playMainPage,
      .over = "StartScene"},
+    {.name = "MiniGameReminder", .open = openRules, .play = leavingBy("start.png"), .over = kMainPage},
     {.name = "MiniGamePause",
      .open = [](int) { return MiniGamePause::scene(); },
      .play = leavingBy("x1.png"),
