@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(EachArcadeGameTest, EarnsDiamondsForTheTitleBarAndKeepsTheBestScore) {
   settings().setInt("RemainDiamonds", 100);
-  open("BuyFoodsScene");
+  open("TitleBarLayer");
   tap(ofClass("DailyTaskButton"));
   settle();
   enterMiniGame(*this, GetParam().id);
@@ -64,7 +64,7 @@ TEST_P(EachArcadeGameTest, EarnsDiamondsForTheTitleBarAndKeepsTheBestScore) {
   const int score = std::exchange(game, nullptr)->score();
   const int diamonds = 100 + miniGameReward(score, miniGameGoals(GetParam().id)->fullRewardScore);
   EXPECT_GE(diamonds, 105);
-  EXPECT_EQ(play(), "BuyFoodsScene");
+  EXPECT_EQ(play(), "TitleBarLayer");
   EXPECT_TRUE(sees(text(std::to_string(diamonds)).inside(ofClass("TitleBarLayer"))));
 
   const auto stored = restart({"get RemainDiamonds", std::string("get ") + GetParam().bestScoreKey});
