@@ -43,6 +43,9 @@ class MiniGameScene : public MiniGameBaseLayer, public MiniGameStartDelegate, pu
   // The game between its background and its head-up display, under its start overlay.
   static Scene* sceneOf(MiniGameScene* game);
 
+  // The background of the games that have none of their own.
+  static std::string lawn() { return MiniGameUtil::getUICommonPath("gamebg.png"); }
+
   virtual void onPlayStarted() {}
   // Each frame of play. The head-up display then gets the score and the seconds.
   virtual void playFrame() = 0;

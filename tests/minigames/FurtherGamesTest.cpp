@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "drive/MiniGames.h"
+#include "minigames/fishing/SeaLife.h"
+#include "minigames/shell/MiniGameScene.h"
+#include "minigames/sorting/SortingRules.h"
+#include "minigames/whackboo/MiniGameWhackItem.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+class FurtherGamesTest : public GameTest {
+ protected:
+  void start(const std::string& name) {
+    open(name);
+    drive::startMiniGame(*this);
+  }
+
+  int score() { return node<MiniGameScene>()->score(); }
+};
+
+using Game = std::pair<std::string, std::string>;
+
+class EachFurtherGameTest : public FurtherGamesTest, public testing::WithParamInterface<Game> {};
+
+TEST_P(EachFurtherGameTest, IsPlayedToItsResultAndPaysDiamonds) {
+  const auto& [name, bestScoreKey] = GetParam();
+  open(name);
+  EXPECT_EQ(play(), "MiniGameMainPage");
+  EXPECT_GT(settings().getInt("RemainDiamonds"), 0);
+  EXPECT_GT(storedAfterRestart(bestScoreKey).asInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Further, EachFurtherGameTest,
+                         testing::Values(Game{"MiniGameFindDiffScene", "GAME_ONE_HIGHSCORE"},
+                                         Game{"MiniGameCardMemoryLayer", "GAME_TWO_HIGHSCORE"},
+                                         Game{"MiniGameSortingScene", "GAME_THREE_HIGHSCORE"},
+                                         Game{"MiniGameWhackBooLayer", "GAME_FOUR_HIGHSCORE"},
+                                         Game{"MiniGameFishingScene", "GAME_FISHING_HIGHSCORE"}),
+                         [](const auto& game) { return game.param.first; });
+
+TEST_F(FurtherGamesTest, AThirdCardWaitsAndSixtyMismatchesEndThePairsGame) {
+  constexpr auto kBack = "*/CardMemory/p19.png";
+  start("MiniGameCardMemoryLayer");
+  const std::vector<Seen> cards = findAll(kBack);
+  for (const int index : {0, 15, 7}) tap(cards[index]);
+  wait(0.8F);
+  EXPECT_EQ(count(kBack), 14);
+  wait(1);
+  ASSERT_EQ(score(), 59) << "with this seed the corners differ";
+
+  for (int round = 0; round < 59; ++round) {
+    EXPECT_FALSE(drive::isMiniGameOver(*this));
+    for (const int index : {0, 15}) tap(cards[index]);
+    wait(1.8F);
+  }
+  EXPECT_TRUE(drive::isMiniGameOver(*this));
+}
+
+TEST_F(FurtherGamesTest, TwoFingersOnTheOddPictureScoreOnceAndEveryThirdFindGrowsTheGrid) {
+  start("MiniGameFindDiffScene");
+  std::vector<size_t> sizes;
+  for (int find = 1; find <= 16; ++find) {
+    const std::vector<Seen> pictures = findAll("*/FindDifferences/a*.png");
+    if (find % 3 == 1) sizes.push_back(pictures.size());
+    const Seen odd =
+        std::ranges::max(pictures, {}, [](const Seen& it) { return std::pair(it.image.size(), it.image); });
+    for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+      for (const int finger : {0, 1}) harness.touch(phase, odd.centre(), finger);
+      step();
+    }
+    wait(1);
+    ASSERT_EQ(score(), 2 * find);
+  }
+  EXPECT_THAT(sizes, testing::ElementsAre(4, 6, 9, 12, 16, 16));
+}
+
+TEST_F(FurtherGamesTest, OnlyAFreshLongSwipeFromTheLeftPartSorts) {
+  start("MiniGameSortingScene");
+  const auto swipes = [this] { return heard("*/Sorting/*"); };
+  drag({160, 100}, {190, 100});
+  drag({200, 100}, {20, 100});
+  EXPECT_EQ(swipes(), 0);
+
+  drag({160, 100}, {260, 100}, 0.05F);
+  down({20, 300});  // While that swipe is being played out.
+  wait(1);
+  slide({300, 300});
+  up();
+  EXPECT_EQ(swipes(), 1);
+}
+
+TEST(SortingRules, BoxesJoinInTurnAndNoPictureComesFourTimesRunning) {
+  seedRandom(1);
+  sorting::SortingRules rules;
+  for (int sorted = 0; sorted < 500; ++sorted) {
+    EXPECT_EQ(rules.boxCount(), sorted < 6 ? 2 : sorted < 12 ? 3 : 4);
+    EXPECT_LT(std::ranges::max(rules.queue()), rules.boxCount());
+    EXPECT_LT(std::ranges::count(rules.queue(), rules.queue().front()), 4);
+    rules.queueItem();
+    rules.sortFrontItem();
+  }
+}
+
+TEST_F(FurtherGamesTest, NoFishBitesAfterTimeIsUp) {
+  start("MiniGameFishingScene");
+  wait(44.5F);
+  tap({160, 100});
+  waitUntil([this] { return drive::isMiniGameOver(*this); }, "the end");
+  const auto* line = node<fishing::FishingLine>();
+  ASSERT_FALSE(line->hasCatch());
+
+  auto* fish = node<fishing::FishTag>();
+  fish->setPosition(line->hook().boundingBox().centre());
+  ASSERT_TRUE(line->reaches(*fish));
+  wait(0.1F);
+  EXPECT_FALSE(line->hasCatch());
+  EXPECT_EQ(count(ofClass("fishing::FishTag").evenOutOfSight()), 5);
+}
+
+TEST_F(FurtherGamesTest, AWhackItemCountsOnlyWhenUpAndArmourTakesATapOfItsOwn) {
+  Node* layer = plainLayer();
+  auto* item = place(layer, MiniGameWhackItem::createCardItem({}));
+  item->goOut(whackboo::kArmouredCoin, 0);
+  EXPECT_EQ(item->whack().points, 0);
+  wait(0.4F);
+  EXPECT_EQ(item->whack().points, 0);
+  EXPECT_EQ(item->whack().points, 100);
+  EXPECT_EQ(item->whack().points, 0);
+  wait(1);
+  EXPECT_TRUE(item->isFree());
+
+  item->goOut(whackboo::kBomb, 0);
+  wait(0.4F);
+  EXPECT_EQ(item->whack().seconds, -5);
+}
+
+TEST_F(FurtherGamesTest, WhackingOnlyBombsEndsEarlyAndPaysNothing) {
+  start("MiniGameWhackBooLayer");
+  const double began = gameClock();
+  repeatUntil([this] { return drive::isMiniGameOver(*this); },
+              [this] {
+                if (const auto bomb = find("*/WhackBoo/bomb.png")) tap(*bomb);
+              },
+              "the end", 60);
+  EXPECT_LT(gameClock() - began, 42);
+  EXPECT_LT(score(), 0);
+  drive::collectMiniGameReward(*this);
+  EXPECT_EQ(settings().getInt("RemainDiamonds"), 0);
+}
+
+}  // namespace
+}  // namespace sweetshop
