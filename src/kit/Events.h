@@ -9,5 +9,7 @@ inline constexpr auto kOfferShortcut = "INSTALL_SHORTCUT_ADD_TO_SCREEN";
 inline constexpr auto kShortcutChecked = "INSTALL_SHORTCUT_SHOW_TO_SCREEN";
 inline constexpr auto kRewardPaid = "VIDEO_FINISHED_NEED_REFRESH_COINS";
 inline constexpr auto kDailyBonusFinished = "DAILYBONUS_FINISHED";
+// The daily bonus box was closed before its video had been watched.
+inline constexpr auto kDailyBonusPutOff = "TITLEBAR_ADD_DAILYBONUS_BUTTON";
 
 }  // namespace sweetshop::events

@@ -17,8 +17,12 @@ void MoreGamesButton::toMore() {
   if (PXSpread::isCBHasMoreGames()) {
     PXSpread::showCBMoreGames();
   } else {
-    showMessageBox("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
+    sayNotLoaded();
   }
+}
+
+void MoreGamesButton::sayNotLoaded() {
+  showMessageBox("The Free Apps have not been loaded. Please try again later!", "Loading More Free Apps...");
 }
 
 }  // namespace sweetshop

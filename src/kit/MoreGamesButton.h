@@ -13,6 +13,7 @@ class MoreGamesButton : public PulsingButton {
 
   // Shows the page, or says that it has not been loaded.
   static void toMore();
+  static void sayNotLoaded();
 };
 
 }  // namespace sweetshop

@@ -17,6 +17,7 @@ class ChocolateDecorateScene : public ToppingsScene {
   void nextItemClick() { settleOrder(Skips::kForgiven); }
 
  private:
+  std::optional<int> firstProTool() const override { return firstProToolOfCategory(); }
   void nextMenuClick() override { StepScene::nextMenuClick(); }
 
   GlazedCake cake_;

@@ -14,6 +14,7 @@ class ChocolateSelectCandleScene : public PickerScene {
   bool init() override;
 
  private:
+  std::optional<int> firstProTool() const override { return 0; }
   void itemTapped() override;
   void itemPicked(int index) override;
   void nextMenuClick() override { settleOrder(); }

@@ -33,6 +33,7 @@ class CoffeeDecorateScene : public ToppingsScene {
   void messageTextOut() { hideHint(); }
 
  private:
+  std::optional<int> firstProTool() const override { return firstProToolOfCategory(); }
   Scene* replacePre();
   Scene* replace();
 

@@ -13,6 +13,7 @@ class CoffeeSelectCupScene : public CoffeePickerScene {
   bool init() override;
 
  private:
+  std::optional<int> firstProTool() const override { return 300; }
   Scene* freshScene() const override { return scene(); }
   void itemPicked(int index) override;
 

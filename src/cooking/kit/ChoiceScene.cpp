@@ -5,6 +5,7 @@
 #include "game/state/CoinService.h"
 #include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
+#include "kit/extras/KrMiniGameIAP.h"
 
 namespace sweetshop {
 namespace {
@@ -33,7 +34,7 @@ ButtonScrollView::Buttons ChoiceScene::makeItems(const ItemSet& set) {
 }
 
 bool ChoiceScene::isLocked(const ItemSet& set, int index) const {
-  return index >= set.freeCount && set.flags.isLocked(index) && !freedByVideo_.contains(set.thumbnail(index));
+  return index >= set.freeCount && set.flags.isLocked(index) && !freedForVisit_.contains(set.thumbnail(index));
 }
 
 void ChoiceScene::chooseItem(const ItemSet& set, int index, Node* button) {
@@ -87,10 +88,19 @@ void ChoiceScene::showNoVideoWarning() {
 
 void ChoiceScene::itemVideoFinished(int type) {
   BuyPopLayerClose();
-  if (type == kVideoWatched && offer_) {
-    offer_->button->removeChildByTag(kPadlockTag);
-    freedByVideo_.insert(offer_->set.thumbnail(offer_->index));
-  }
+  if (type == kVideoWatched && offer_) freeOfferForVisit();
+}
+
+void ChoiceScene::purchaseFinished(Node* /*node*/) {
+  const std::optional<int> first = firstProTool();
+  if (!offer_ || !first) return;
+  freeOfferForVisit();
+  KrMiniGameIAP::setMiniGameIAPProTools(*first + offer_->index);
+}
+
+void ChoiceScene::freeOfferForVisit() {
+  offer_->button->removeChildByTag(kPadlockTag);
+  freedForVisit_.insert(offer_->set.thumbnail(offer_->index));
 }
 
 Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger) {

@@ -30,6 +30,9 @@ class ChoiceScene : public StepScene {
  public:
   using StepScene::StepScene;
 
+  // The mini-games' unlock panel has been paid for the item that was offered last.
+  void purchaseFinished(Node* node) override;
+
  protected:
   // A button for each item, with a padlock on the locked ones.
   ButtonScrollView::Buttons makeItems(const ItemSet& set);
@@ -39,6 +42,8 @@ class ChoiceScene : public StepScene {
   virtual void itemTapped() {}
   // The item is open. Unlocking one does not pick it.
   virtual void itemPicked(int index) = 0;
+  // The number by which KrMiniGameIAP knows the first of the items on show, for those that the mini-games can unlock.
+  virtual std::optional<int> firstProTool() const { return {}; }
 
   // At the window's left edge, that many reference points up. It sounds by itself.
   Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside);
@@ -61,10 +66,11 @@ class ChoiceScene : public StepScene {
   void BuyPopLayerClose();
   void clockToollCallBack();
   void freeTool();
+  void freeOfferForVisit();
   void showNoVideoWarning();
 
   std::optional<Offer> offer_;
-  std::set<std::string> freedByVideo_;  // By thumbnail; for this visit only.
+  std::set<std::string> freedForVisit_;  // By thumbnail.
   PopUpSlot unlockDialog_;
   PopUpSlot noVideoWarning_;
 };

@@ -43,6 +43,8 @@ class ToppingsScene : public ChoiceScene, public KrScrollViewDelegate {
   // Whatever else the base carries stays.
   void removeToppings();
   Menu* categoryRow() const { return categoryRow_; }
+  // For firstProTool: the drawer that was opened last.
+  int firstProToolOfCategory() const { return 1000 + 100 * static_cast<int>(category_); }
 
   void nextMenuClick() override { settleOrder(); }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// Marks a node that takes no touches by itself, but is handed them by the TouchGroup that it stands in.
+class Widget {
+ public:
+  virtual ~Widget() = default;
+
+  bool acceptsTouches() const { return acceptsTouches_; }
+
+ protected:
+  bool acceptsTouches_ = true;
+};
+
+// Makes a widget of a node that would take its own touches.
+template <class Base>
+class WidgetOf : public Base, public Widget {
+ public:
+  template <class... Arguments>
+  explicit WidgetOf(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...) {
+    Base::setTouchEnabled(false);
+  }
+
+  void setTouchEnabled(bool enabled) override { acceptsTouches_ = enabled; }
+};
+
+// Takes one finger at a time for the widgets in it, so that their drawing order decides who is touched, where
+// priorities otherwise would. A scroll view follows a finger on its content too, and takes it over once it drags.
+class TouchGroup : public Layer {
+ public:
+  static TouchGroup* create() { return make<TouchGroup>(); }
+
+  TouchGroup();
+
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchMoved(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+  void onTouchCancelled(const Touch& touch) override;
+  void onTouchLost() override;
+
+ private:
+  bool offer(Node* node, const Touch& touch);
+  static void deliver(std::vector<Ref<Node>> widgets, void (Node::*handler)(const Touch&), const Touch& touch);
+
+  // The widget under the finger, then the scroll views round it.
+  std::vector<Ref<Node>> holders_;
+};
+
+}  // namespace engine
