@@ -37,7 +37,12 @@ Failure surfaceCreated(int width, int height) {
 
   auto owned = std::make_unique<GameApplication>();
   const GameApplication& application = *owned;
-  if (!runtime().launch({width, height}, std::move(owned))) return application.failure();
+  if (!runtime().launch({width, height}, std::move(owned))) {
+    // A host goes on sending its events, and they must not find half a game.
+    Failure failure = application.failure();
+    runtime().shutdown();
+    return failure;
+  }
   if (std::exchange(progressWasDamaged, false)) showMessageBox(localized("progress_damaged"), "Sweet Shop");
   return std::nullopt;
 }

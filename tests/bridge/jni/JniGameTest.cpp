@@ -4,6 +4,7 @@
 
 #include "bridge/PXAD.h"
 #include "bridge/jni/JavaPart.h"
+#include "drive/Screens.h"
 #include "engine/Runtime.h"
 #include "engine/Window.h"
 #include "engine/core/Device.h"
@@ -83,11 +84,12 @@ TEST_F(JniGameTest, JavaLaunchesTheGameHearsItsCallsAndPaysForAVideo) {
   EXPECT_EQ(windowSize(), Size(320, 568));
   EXPECT_EQ(PXAD::getAdHeight(), 50);
 
-  showProbe();
+  ASSERT_EQ(drive::runningScreen(), "StartScene");
   const int before = coinService().getRemainCoins();
   java.run("PXJni", "videoDismiss", "(I)V", 1);
   EXPECT_EQ(coinService().getRemainCoins(), before + 50);
-  render(10);
+  render(40);
+  EXPECT_EQ(drive::look(ofClass("lq::LQWarningPopLayer")).size(), 1U);
   showMessageBox("text", "title");
   EXPECT_THAT(java.takeCalls(), Contains("showMessageBox(SS)V [text, title]"));
 
@@ -131,6 +133,8 @@ TEST_F(JniGameTest, APauseStopsTimeAndANewSurfaceShowsTheSamePicture) {
 TEST_F(JniGameTest, AGameThatCannotStartTellsJavaWhyAndIgnoresWhatFollows) {
   launch(saved / "no assets");
   EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("no assets/ is incomplete")));
+  java.run("Script", "createSurface");
+  EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("createSurface")));
   for (const char* step : {"useEveryInput", "pause", "resume"}) java.run("Script", step);
   EXPECT_EQ(gameClock(), 0);
 }

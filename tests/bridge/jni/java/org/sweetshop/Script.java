@@ -15,7 +15,13 @@ final class Script {
     }
   }
 
-  static void createSurface() { renderer.nativeInit(640, 1136); }
+  static void createSurface() {
+    try {
+      renderer.nativeInit(640, 1136);
+    } catch (IllegalStateException refusal) {
+      Recorder.record(refusal.getMessage());
+    }
+  }
 
   static void render(int frames) {
     while (frames-- > 0) renderer.nativeRender(1 / 60.0);
