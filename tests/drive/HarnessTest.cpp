@@ -75,6 +75,13 @@ TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
   EXPECT_EQ(count(text("*").inside(text("fr?nt"))), 1);
 }
 
+TEST_F(HarnessTest, OpeningAScreenClearsWhatAWidgetLeftAboveTheScenes) {
+  open("RatingBarLayer");
+  waitFor("rating/ui_dbt.png");
+  open("StartScene");
+  EXPECT_EQ(count("rating/ui_dbt.png"), 0);
+}
+
 TEST_F(HarnessTest, AShotIsUprightAlsoInANewContext) {
   launch({.size = {768, 1024}});
   plainLayer()->addChild(ColorLayer::create({200, 0, 0}, kOpaque, {100, 100}));

@@ -77,6 +77,8 @@ const std::vector<Interruption>& interruptions() { return tables().interruptions
 void openScreen(Harness& harness, const std::string& name, std::optional<int> goods) {
   if (goods && (*goods < 0 || *goods >= kGoodsCount)) throw Failure("the goods must be from 0 to 14");
   finishChange(harness);
+  // What an earlier widget left above every scene would cover this one.
+  if (Node* overlay = stage().overlay()) overlay->removeAllChildren();
   if (const Screen* screen = findScreen(name)) {
     show(harness, *screen, goods.value_or(screen->goods));
   } else if (const auto widget = tables().widgets.find(name); widget != tables().widgets.end()) {
