@@ -71,4 +71,8 @@ void KrScrollView::scaleCellsTo(float scale) {
   for (Node* cell : cellsMenu()->children()) cell->run(scaleTo(kGrowSeconds, scale));
 }
 
+int KrUtilities::getBeginAddLockIndex(KrScrollViewDelegate* delegate, KrScrollView* view, float fraction) {
+  return static_cast<int>(static_cast<float>(delegate->numberOfCellInScrollView(view)) * fraction);
+}
+
 }  // namespace sweetshop

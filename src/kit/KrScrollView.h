@@ -45,4 +45,11 @@ class KrScrollView : public MenuGridView {
   KrScrollViewDelegate* delegate_ = nullptr;
 };
 
+namespace KrUtilities {
+
+// The first cell that is locked when that fraction of them is free.
+int getBeginAddLockIndex(KrScrollViewDelegate* delegate, KrScrollView* view, float fraction);
+
+}  // namespace KrUtilities
+
 }  // namespace sweetshop

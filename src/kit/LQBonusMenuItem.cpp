@@ -27,7 +27,7 @@ int now() { return static_cast<int>(static_cast<std::int64_t>(wallClock())); }
 LQBonusMenuItem::LQBonusMenuItem(MenuItemSpec spec)
     : MenuItem(std::move(spec)),
       present_(place(this, kPresent, {.z = 10})),
-      countdown_(place(this, Label::create(" ", {.size = 12.5F, .color = kBlack}),
+      countdown_(place(this, Label::create(" ", {.size = 12.5F, .color = kBlack, .box = {53, 13}}),
                        {.at = kCentre, .anchor = kTopCentre, .z = 10})) {}
 
 int LQBonusMenuItem::bonusesTaken() { return settings().getInt(KrUtilities::kBonusCountKey); }

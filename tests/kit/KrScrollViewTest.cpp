@@ -32,6 +32,11 @@ class KrScrollViewTest : public WidgetTest, protected KrScrollViewDelegate {
   int closings = 0;
 };
 
+TEST_F(KrScrollViewTest, LocksBeginAtAFractionOfTheCellsRoundedDown) {
+  cells = 9;
+  EXPECT_EQ(KrUtilities::getBeginAddLockIndex(this, nullptr, 0.5F), 4);
+}
+
 TEST_F(KrScrollViewTest, AGridThatFitsHangsFromTheTopAndStandsStill) {
   KrScrollView* view = openPicker();
   EXPECT_EQ(view->contentSize().height, 320);
