@@ -25,14 +25,14 @@ Sprite::Sprite(std::string_view picture) : Sprite(findPicture(picture).value_or(
   pictureMissing_ = !frame_.texture;
 }
 
-void Sprite::setFrame(SpriteFrame frame) {
-  frame_ = std::move(frame);
+void Sprite::setFrame(const SpriteFrame& frame) {
+  frame_ = frame;  // A copy reuses the room of the old name, so an animation allocates nothing.
   repeats_ = false;
   setSize(frame_.size);
 }
 
 void Sprite::setPicture(std::string_view picture) {
-  if (auto frame = findPicture(picture)) setFrame(std::move(*frame));
+  if (auto frame = findPicture(picture)) setFrame(*frame);
 }
 
 void Sprite::setTexture(Texture* texture) { stretchToFit(SpriteFrame::of(texture)); }
@@ -43,7 +43,7 @@ void Sprite::setTexture(std::string_view picture) {
 
 void Sprite::stretchToFit(SpriteFrame frame) {
   // A sprite that never had a picture has no size worth keeping.
-  if (Rect::of(frame_.size).isEmpty()) return setFrame(std::move(frame));
+  if (Rect::of(frame_.size).isEmpty()) return setFrame(frame);
   if (frame.texture && !Rect::of(frame.size).isEmpty()) {
     frame.area = Affine{.a = frame_.size.width / frame.size.width, .d = frame_.size.height / frame.size.height}.bounds(
         frame.area);

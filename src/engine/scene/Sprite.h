@@ -29,7 +29,7 @@ class Sprite : public Node {
   const std::string& pictureName() const { return frame_.name; }
 
   // These bring the picture's own size.
-  void setFrame(SpriteFrame frame);
+  void setFrame(const SpriteFrame& frame);
   void setPicture(std::string_view picture);
 
   // These keep the sprite's size, and stretch the new picture over it.
