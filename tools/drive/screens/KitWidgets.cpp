@@ -1,5 +1,6 @@
 #include "drive/Screens.h"
 #include "kit/KrScrollView.h"
+#include "kit/KrUtilities.h"
 #include "kit/LQImageLabelSprite.h"
 #include "kit/Sticker.h"
 
@@ -24,13 +25,12 @@ void showGridPicker(Node* layer) {
 }
 
 void showPopLayer(Node* layer) {
-  place(layer,
-        KrUI::KrPopLayer::createFurnished({.background = "ui_tcbg.jpg",
-                                           .scene = layer,
-                                           .titleBackground = "ui/ui_xdt.png",
-                                           .backNormal = "ui_close1.png",
-                                           .backSelected = "ui_close2.png"}),
-        {.z = 1});
+  auto* popLayer = KrUI::KrPopLayer::createFurnished({.background = "ui_tcbg.jpg",
+                                                      .scene = layer,
+                                                      .titleBackground = "ui/ui_xdt.png",
+                                                      .backNormal = "ui_close1.png",
+                                                      .backSelected = "ui_close2.png"});
+  KrUtilities::scaleLayerToMiddleTop(place(layer, popLayer, {.z = 1}));
 }
 
 void showCountingLabel(Node* layer) {
