@@ -8,7 +8,7 @@ namespace sweetshop {
 
 // The free bonus: the player picks one of three presents, sees what was in it and in the others, and the layer removes
 // itself. It keeps every touch from the screen behind.
-class LQ_BonusLayer : public Layer {
+class LQ_BonusLayer : public Layer {  // NOLINT(readability-identifier-naming)
  public:
   static LQ_BonusLayer* create() { return make<LQ_BonusLayer>(); }
 

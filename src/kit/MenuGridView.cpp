@@ -36,8 +36,8 @@ void MenuGridView::showGrid(const MenuGrid& grid, Menu* menu) {
 
   cells_ = place(container(), menu);
   for (int index = 0; index < count; ++index) {
-    const Vec2 top =
-        grid.cell.at(static_cast<float>(index % grid.perRow) + 0.5F, static_cast<float>(rows - index / grid.perRow));
+    const int row = index / grid.perRow;
+    const Vec2 top = grid.cell.at(static_cast<float>(index % grid.perRow) + 0.5F, static_cast<float>(rows - row));
     place(menu, grid.itemAt(index), {.points = top + grid.shift, .anchor = kTopCentre});
   }
   setOffset(topOffset());

@@ -79,6 +79,17 @@ TEST_F(KrIAPSceneTest, OnlyALongAbsenceCountsAsAStartAndEveryThirdOffersTheShort
   EXPECT_EQ(storedAfterRestart(kStarts), Value(3));
 }
 
+TEST_F(KrIAPSceneTest, EveryThirdLaunchOffersTheShortcutOnTheStartScreen) {
+  launch();
+  wait(1);
+  for (const int start : {2, 3, 4}) {
+    const auto answers = restart({"wait 2", std::string("get ") + kStarts, "nodes"});
+    EXPECT_EQ(answers.at(1)["value"], Value(start));
+    const auto isPrompt = [](const Value& seen) { return seen["image"].asString() == kPrompt; };
+    EXPECT_EQ(std::ranges::any_of(answers.at(2)["nodes"].items(), isPrompt), start == 3) << start;
+  }
+}
+
 TEST_F(KrIAPSceneTest, LeavingCallsAPendingShortcutPromptOff) {
   showScreen();
   notifications().post(events::kOfferShortcut);
