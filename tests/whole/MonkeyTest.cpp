@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drive/Screens.h"
+#include "game/state/GameService.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -35,6 +36,17 @@ TEST_P(MonkeyTest, LeavesAPlayableGame) {
     if (round % 3 != 0) monkey.letAutoplayerBegin();
     monkey.run(kEventsPerRound);
   }
+
+  // With whatever the monkey has left behind, and the price of any medal that the level may need.
+  settings().setInt("RemainCoins", 1000);
+  harness.host().setVideo({});
+  wait(2);
+  audio().stopAllEffects();
+  open("StartScene");
+  playUntil("BuyFoodsScene");
+  playUntil("HallScene");
+  ASSERT_EQ(gameService().getCurrentLevelData().size(), 1U);
+  EXPECT_TRUE(gameService().getCurrentLevelData().front().served);
 }
 
 std::string testName(const testing::TestParamInfo<std::string>& screen) {
