@@ -13,7 +13,8 @@ constexpr auto kCoffeeInCup = "coffe/wc/wc_bz_1_";
 constexpr auto kCoffeeInGlass = "coffe/wc/wc_bz_6_";
 constexpr auto kCream = "coffe/zl/nyj/zl_nyj_nyj_%d.png";
 
-enum Depth { kBackDepth = 1, kCoffeeDepth, kFrontDepth = 10, kCharacterDepth = 31 };
+// The character stands before the cup, but behind a container's tilt arrow.
+enum Depth { kBackDepth = 1, kCoffeeDepth, kFrontDepth = 10, kCharacterDepth };
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/screens/StartScene.h"
 #include "game/screens/dialogs/WarningPopLayer.h"
 #include "game/state/GameService.h"
+#include "kit/KrLanguages.h"
 #include "kit/KrUtilities.h"
 #include "kit/Motions.h"
 #include "kit/Sounds.h"
@@ -53,7 +54,8 @@ void DisplayScene::particleEffect() {
 void DisplayScene::showRewardPoplayer() {
   WarningPopLayer* dialog = reward_.open(this, WarningPopLayer::create(), {.z = kRewardDepth});
   if (!dialog) return;
-  dialog->setPicture(format("Congratulations, you got %d coins", static_cast<int>(gameService().playingGoods().price)));
+  dialog->setPicture(
+      localized("Congratulations, you got %d coins", static_cast<int>(gameService().playingGoods().price)));
   dialog->onEitherButton([this] { popLayerClose(); });
 }
 

@@ -38,7 +38,8 @@ void LQPourOutAccelerateSprite::setPourOutAngleRange(float initial, float minimu
 void LQPourOutAccelerateSprite::setSpritePourOutMode(PourOutModeEnum mode) {
   mode_ = mode;
   setTiltEnabled(mode == PourOutModeEnum::kTilt);
-  setTouchEnabled(false);
+  // A container that waits for a tilt can still be tapped.
+  if (mode == PourOutModeEnum::kTap) setTouchEnabled(false);
 }
 
 void LQPourOutAccelerateSprite::setInputEnabled(bool enabled) {

@@ -6,6 +6,7 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameSharedService.h"
 #include "kit/KrBgLayer.h"
+#include "kit/KrLanguages.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
@@ -88,7 +89,7 @@ void StepScene::goBy(const WayOut& way, Transition (*slide)(float seconds)) {
   const Callback change = [scene = way.scene, transition = (way.slide ? way.slide : slide)(way.slideSeconds)] {
     stage().replace(scene(), transition);
   };
-  if (!way.scene || !beginLeaving(this)) return;
+  if (!beginLeaving(this)) return;
   audio().stopAllEffects();
   if (!way.sound.empty()) audio().playEffect(way.sound);
   notify(way.onPress);
@@ -119,8 +120,8 @@ void StepScene::skipCallback() {
 void StepScene::showBuyCoinAlert(int coins) {
   auto* warning = coinAlert_.open(this, WarningPopLayer::create(), {.z = kCoinAlertDepth});
   if (!warning) return;
-  warning->setTitle("No Enough Coins!");
-  warning->setPicture("You Need " + std::to_string(coins) + " Coins");
+  warning->setTitle(localized("No Enough Coins!"));
+  warning->setPicture(localized("You Need %d Coins", coins));
   warning->getOKButton()->setVisible(false);
 
   Button* cancel = warning->getCancleButton();

@@ -105,6 +105,7 @@ TEST_F(GestureSpritesTest, ATiltedContainerPoursOnceTwoDegreesShortOfItsLimit) {
 
 TEST_F(GestureSpritesTest, ATappedContainerTurnsByItselfAndPoursOnce) {
   auto* jug = addJug();
+  jug->setSpritePourOutMode(PourOutModeEnum::kTilt);
   jug->setRotation(-30);
   jug->setTiltEnabled(false);
   tap({20, 20});
