@@ -14,8 +14,9 @@ constexpr auto kWall = "coloring/ui/coloring_bg.png";
 // From the middle of a page's top edge.
 constexpr Vec2 kPlaces[] = {{-71, -164}, {81, -164}, {-71, -350}, {81, -350}};
 constexpr int kBooksOnPage = std::size(kPlaces);
-// The whole book takes a tap, not only the picture on it.
-constexpr float kBookPerCover = 1.4F;
+
+// The close button's press is seen before the shelf goes.
+constexpr float kClosingSeconds = 0.6F;
 
 Node* bookLook(int position, bool pressed) {
   const PomeliDraw::Book& book = catalogue().getBooks()[position];
@@ -24,7 +25,7 @@ Node* bookLook(int position, bool pressed) {
   Node* cover = stackOf({{book.cover}});
   place(cover, style.plate(), {.points = {35, 53 - drop}, .z = -1});
   place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}});
-  return inHolder(cover, pressed ? 1.1F : 1, kBookPerCover);
+  return inHolder(cover, pressed ? 1.1F : 1);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void ColorinBooksScene::bookSelectedCallback(int position) {
 }
 
 void ColorinBooksScene::menuCloseCallback() {
-  leaveAfter(this, 0.6F, [] {
+  leaveAfter(this, kClosingSeconds, [] {
     PXSpread::flurryLogEventForApp("coloring_book_end");
     stage().pop();
   });

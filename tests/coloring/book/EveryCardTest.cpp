@@ -42,7 +42,9 @@ TEST_P(EveryCardTest, ATapColoursItsRegionAndNoOther) {
     board->setFillColor({255, 0, 0});
     const Image blank = pictureOf(board);
     const auto points = pointsByRegion(CardArtwork::load(card).value(), blank);
-    EXPECT_GT(points.size(), 8U);
+    const size_t regions = points.size() - 1;
+    EXPECT_GE(regions, 10U) << "too little to colour";
+    EXPECT_LE(regions, 40U) << "too fiddly";
 
     for (size_t tapped = 1; tapped < points.size(); ++tapped) {
       ASSERT_FALSE(points[tapped].empty()) << "no room for a finger in region " << tapped;
