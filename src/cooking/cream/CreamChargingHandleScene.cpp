@@ -38,6 +38,10 @@ constexpr float kBowlMoveSeconds = 0.3F;
 constexpr Vec2 kBowlHome = kSizeDevice.at(0.5F, 0.3F);
 constexpr float kReach = 0.45F;  // In widths of the bowl.
 
+// It is the stick's lower end that must be in the bowl: this share of the height at which it is held.
+constexpr float kStickEndHeight = 0.7F;
+constexpr float kDialTurn = 100;
+
 // In fractions of the bowl.
 constexpr Vec2 kHollow{0.5F, 0.63F};
 constexpr Vec2 kDialPlace{0.5F, 0.2F};
@@ -221,7 +225,7 @@ void CreamChargingHandleScene::offerDial() {
     hideHint();
     bowl_->run(sequence(moveTo(kBowlMoveSeconds, kBowlHome), call([this] { offerStick(); })));
   };
-  place(bowl_, MicroWaveSwitchSptrite::stoveSwitch(100), {.at = kDialPlace, .z = 2})
+  place(bowl_, MicroWaveSwitchSptrite::stoveSwitch(kDialTurn), {.at = kDialPlace, .z = 2})
       ->setDelegate({.didStartRunning = lowerBowl});
 }
 
@@ -232,6 +236,7 @@ void CreamChargingHandleScene::offerStick() {
   stick_->setTouchEnabled(false);
   const auto awaitPlayer = [this] {
     stick_->setTouchEnabled(true);
+    // Above the juice and the yolks, which would hide them.
     stirArrows_ = place(bowl_, kStirArrows, {.at = {0.5F, 0.6F}, .z = 5});
     stirArrows_->run(forever(sequence(rotateBy(0.5F, 40), rotateBy(0.5F, -40))));
     say("move_stir_stick");
@@ -240,8 +245,7 @@ void CreamChargingHandleScene::offerStick() {
 }
 
 void CreamChargingHandleScene::stir() {
-  // It is the stick's lower end that must be in the bowl.
-  const bool inBowl = isInReach({stick_->x(), 0.7F * stick_->y()});
+  const bool inBowl = isInReach({stick_->x(), kStickEndHeight * stick_->y()});
   if (inBowl && swirling_.empty()) startMixing();
   setMixing(inBowl);
 }

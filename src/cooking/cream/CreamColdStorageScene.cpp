@@ -14,6 +14,7 @@ constexpr auto kDigits = "rosefrostcup/ld/bx_djz_%d.png";
 constexpr int kNumberOfZero = 2;
 
 constexpr auto kTick = "tick";
+constexpr float kTickSeconds = 0.1F;
 
 }  // namespace
 
@@ -31,13 +32,13 @@ bool CreamColdStorageScene::init() {
   place(bottomLayer(), kTub, {.at = {0.5F, 0.39F}, .z = 3});
   digits_ = place(bottomLayer(), LQImageLabelSprite::node(), {.at = {0.443F, 0.63F}, .z = 3});
   digits_->mapDigits(kDigits, kNumberOfZero);
-  schedule(kTick, 0.1F, [this] { tick(); });
+  schedule(kTick, kTickSeconds, [this] { tick(); });
   return true;
 }
 
 void CreamColdStorageScene::tick() {
   digits_->setTextWithSpace(std::to_string(--countDown_), 0);
-  if (countDown_ <= 9) digits_->setX(0.48F * kSizeDevice.width);
+  if (countDown_ <= 9) digits_->setX(0.48F * kSizeDevice.width);  // One digit, in the middle of the panel.
   if (countDown_ > 0) return;
   unschedule(kTick);
   finish("OK");

@@ -23,6 +23,11 @@ struct Stroke {
 constexpr std::array<Stroke, 3> kStrokes{{{0.2F, 0.72F, 0.445F}, {0.3F, 0.64F, 0.6F}, {0.4F, 0.56F, 0.794F}}};
 constexpr float kStrokeSeconds = 1.5F;
 
+// Each layer of cream lies behind the one below it.
+constexpr int kLowestLayerDepth = 10;
+// In cup heights: how much lower the cup stands here than on the next screen.
+constexpr float kCupLift = 0.4F;
+
 constexpr int kNextPriority = -128;
 
 // The first cream's pictures have no number.
@@ -30,9 +35,10 @@ std::string nozzlePicture(int cream) {
   return cream == 0 ? "smoothies/nyg/nyg_nytg.png" : format("smoothies/nyg/nyg_nytg_%d.png", cream);
 }
 
-std::string layerPicture(int cream, int layer) {
-  return cream == 0 ? format("smoothies/nyg/nyg_ny_%d.png", layer + 1)
-                    : format("smoothies/nyg/nyg_ny%d_%d.png", cream, layer + 1);
+std::string layerPicture(int cream, size_t layer) {
+  const int number = static_cast<int>(layer) + 1;
+  return cream == 0 ? format("smoothies/nyg/nyg_ny_%d.png", number)
+                    : format("smoothies/nyg/nyg_ny%d_%d.png", cream, number);
 }
 
 }  // namespace
@@ -63,18 +69,18 @@ void SmoothiesDaubButterScene::addCup() {
   const Size cup = pictureSize(kPlainCup);
   place(dish_, order().smoothieFlavourImage, {.at = kCentre, .points = cup.at(0, -0.4F), .z = 2});
   place(dish_, kPlainCup, {.at = kCentre, .points = cup.at(0, -0.82F), .z = 4});
-  for (int index = 0; Sprite * &layer : layers_) {
-    layer = place(dish_, layerPicture(0, index), {.at = {0.5F, 0.365F}, .z = 10 - index, .opacity = 0});
-    ++index;
+  for (size_t layer = 0; layer < layers_.size(); ++layer) {
+    const int depth = kLowestLayerDepth - static_cast<int>(layer);
+    layers_[layer] = place(dish_, layerPicture(0, layer), {.at = {0.5F, 0.365F}, .z = depth, .opacity = 0});
   }
 }
 
 void SmoothiesDaubButterScene::itemPicked(int index) {
   order().cupIndex = index;
   nozzle_->setPicture(nozzlePicture(index));
-  for (int number = 0; Sprite * layer : layers_) {
-    layer->setPicture(layerPicture(index, number++));
-    layer->setOpacity(0);
+  for (size_t layer = 0; layer < layers_.size(); ++layer) {
+    layers_[layer]->setPicture(layerPicture(index, layer));
+    layers_[layer]->setOpacity(0);
   }
   squeeze();
 }
@@ -96,8 +102,7 @@ void SmoothiesDaubButterScene::squeeze() {
   bag_->run(sequence(std::move(course)));
 }
 
-// Up to where the next screen has it.
-void SmoothiesDaubButterScene::liftCup() { dish_->run(moveBy(0.3F, pictureSize(kPlainCup).at(0, 0.4F))); }
+void SmoothiesDaubButterScene::liftCup() { dish_->run(moveBy(0.3F, pictureSize(kPlainCup).at(0, kCupLift))); }
 
 Scene* SmoothiesDaubButterScene::handOver() {
   order().smoothieDaubImage = layers_.back()->pictureName();
