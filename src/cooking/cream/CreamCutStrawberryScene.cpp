@@ -175,6 +175,7 @@ void CreamCutStrawberryScene::demonstrateSlicing() {
 
 void CreamCutStrawberryScene::demonstrateDownwards(const std::vector<Vec2>& starts, float wait) {
   std::vector<ActionPtr> strokes;
+  strokes.reserve(starts.size());
   for (const Vec2 start : starts) {
     strokes.push_back(sequence(placeAt(kSizeDevice.at(start)), showSelf(),
                                moveTo(kDemonstrationSeconds, kSizeDevice.at(start.x, 0.08F)), delay(kJumpSeconds)));
