@@ -53,6 +53,7 @@ void writeContactSheet(const Path& sources, const Strings& patterns, const Path&
 }  // namespace
 }  // namespace bake
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only for options that are declared wrongly.
 int main(int argc, char** argv) {
   std::string sources = "assets";
   std::string out = "build/assets";

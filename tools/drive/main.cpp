@@ -11,6 +11,7 @@
 using namespace sweetshop;
 using namespace sweetshop::drive;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only for options that are declared wrongly.
 int main(int argc, char** argv) {
   std::string dataFolder;
   std::string size = "640x960";

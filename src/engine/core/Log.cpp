@@ -12,6 +12,7 @@ std::atomic<bool> verboseLog = false;
 [[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, va_list arguments) {
   va_list measured;
   va_copy(measured, arguments);
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): it overlooks the copy.
   const int length = std::vsnprintf(nullptr, 0, pattern, measured);
   va_end(measured);
   if (length <= 0) return {};

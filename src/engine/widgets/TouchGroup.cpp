@@ -56,6 +56,7 @@ bool TouchGroup::offer(Node* node, const Touch& touch) {
 }
 
 // The list is a copy for the same reason.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TouchGroup::deliver(std::vector<Ref<Node>> widgets, void (Node::*handler)(const Touch&), const Touch& touch) {
   for (Node* widget : widgets) {
     if (isTouchable(widget)) {

@@ -1,7 +1,6 @@
 #include "bake/art/Catalogue.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "bake/core/Error.h"
 #include "bake/core/Parallel.h"
@@ -74,7 +73,7 @@ void Catalogue::shareLibraries() {
   for (const auto& file : files_) {
     deepestFirst.push_back(file.get());
     if (!isLibrary(*file)) continue;
-    for (const std::string& id : std::views::keys(file->shapes())) {
+    for (const auto& [id, shape] : file->shapes()) {
       const auto [owner, isNew] = owners.emplace(id, file.get());
       if (!isNew) throw Error(file->name() + ": the id #" + id + " is given twice, also by " + owner->second->name());
     }

@@ -55,7 +55,7 @@ Strings regionImageFiles(const Card& card, const CardSlot& slot) {
 Strings maskFiles(const Card& card, const CardSlot& slot) {
   Sheet sheet(slot.frames);
   const auto addFrame = [&](const std::string& part, const Bitmap& picture) {
-    const std::string name = Path(slot.second).stem().string() + "_" + part + ".png";
+    std::string name = Path(slot.second).stem().string() + "_" + part + ".png";
     sheet.add(name, picture);
     return name;
   };

@@ -70,8 +70,7 @@ Studio::~Studio() {
 }
 
 Clip Studio::synthesise(const Strings& effects) const {
-  const Clip clip =
-      runSox({"-r", kRate, "-c", "1", "-n"}, effects + Strings{"trim", "0", std::to_string(kLongestEffect)});
+  Clip clip = runSox({"-r", kRate, "-c", "1", "-n"}, effects + Strings{"trim", "0", std::to_string(kLongestEffect)});
   if (clip.duration() >= kLongestEffect) throw Error("the sound does not end: start with synth and a length");
   return clip;
 }
@@ -118,12 +117,12 @@ std::string Studio::run(const Strings& arguments) const {
                     &complaints, &status, nullptr)) {
     throw Error("cannot start " + arguments.front() + ": is it installed?");
   }
-  const std::string printed = OwnedText(output, g_free).get() + std::string(OwnedText(complaints, g_free).get());
+  std::string printed = OwnedText(output, g_free).get() + std::string(OwnedText(complaints, g_free).get());
   if (status != 0) throw Error(arguments.front() + " failed: " + trimmed(printed));
   return printed;
 }
 
-Clip Studio::runSox(Strings input, const Strings& effects) const {
+Clip Studio::runSox(const Strings& input, const Strings& effects) const {
   // -R makes the noise the same in every bake.
   run(Strings{"sox", "-V1", "-R"} + input + Strings{"-r", kRate, "-c", "1", "out.f32"} + effects);
   return Clip::fromBytes(readFile(folder_ / "out.f32"));

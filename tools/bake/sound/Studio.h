@@ -35,7 +35,7 @@ class Studio {
  private:
   /// Returns what the program printed; throws it when the program fails.
   std::string run(const Strings& arguments) const;
-  Clip runSox(Strings input, const Strings& effects) const;
+  Clip runSox(const Strings& input, const Strings& effects) const;
   /// Stores a clip, and returns the arguments with which sox reads it.
   Strings soxInputFor(const Clip& clip) const;
 
