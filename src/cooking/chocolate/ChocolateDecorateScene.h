@@ -18,7 +18,7 @@ class ChocolateDecorateScene : public ToppingsScene {
 
  private:
   std::optional<int> firstProTool() const override { return firstProToolOfCategory(); }
-  void nextMenuClick() override { StepScene::nextMenuClick(); }
+  void nextMenuClick() override { goToNextStep(); }
 
   GlazedCake cake_;
 };

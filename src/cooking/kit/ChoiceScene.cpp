@@ -112,7 +112,7 @@ Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger)
 }
 
 void ChoiceScene::settleOrder(Skips skips) {
-  if (!isLeaving(this)) Settlement::begin(this, titleBar(), skips, [this] { StepScene::nextMenuClick(); });
+  if (!isLeaving(this)) Settlement::begin(this, titleBar(), skips, [this] { goToNextStep(); });
 }
 
 }  // namespace sweetshop

@@ -68,7 +68,8 @@ class StepScene : public PlayScene {
   void swapSkipForNext();
 
   virtual void preMenuClick() { goBy(plan_.back, &slideInFromLeft); }
-  virtual void nextMenuClick() { goBy(plan_.next, &slideInFromRight); }
+  virtual void nextMenuClick() { goToNextStep(); }
+  void goToNextStep() { goBy(plan_.next, &slideInFromRight); }
 
  private:
   void bindTitleBar(TitleBarLayer* bar);

@@ -72,6 +72,7 @@ class NormalTool : public Tool {
   Rect getRespondRectPercent() const override { return {}; }
   ToolType getType() const override { return kToolTypeNormal; }
 
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): it has neither a tool's handle nor its sound.
   bool onTouchBegan(const Touch& touch) override { return MovableButton::onTouchBegan(touch); }
 };
 
