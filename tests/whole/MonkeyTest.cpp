@@ -37,8 +37,8 @@ TEST_P(MonkeyTest, LeavesAPlayableGame) {
     monkey.run(kEventsPerRound);
   }
 
-  // With whatever the monkey has left behind, and the price of any medal that the level may need.
-  settings().setInt("RemainCoins", 1000);
+  // With whatever the monkey has left behind, and the price of all the medals that it has played past.
+  settings().setInt("RemainCoins", 50000);
   harness.host().setVideo({});
   wait(2);
   audio().stopAllEffects();
