@@ -59,6 +59,7 @@ TEST_F(FurtherGamesTest, AThirdCardWaitsAndSixtyMismatchesEndThePairsGame) {
 }
 
 TEST_F(FurtherGamesTest, TwoFingersOnTheOddPictureScoreOnceAndEveryThirdFindGrowsTheGrid) {
+  launch({.size = {768, 1024}});
   start("MiniGameFindDiffScene");
   std::vector<size_t> sizes;
   for (int find = 1; find <= 16; ++find) {
@@ -74,6 +75,9 @@ TEST_F(FurtherGamesTest, TwoFingersOnTheOddPictureScoreOnceAndEveryThirdFindGrow
     ASSERT_EQ(score(), 2 * find);
   }
   EXPECT_THAT(sizes, testing::ElementsAre(4, 6, 9, 12, 16, 16));
+
+  const float displayBottom = waitFor("*/gamebar1.png").box.y;
+  for (const Seen& picture : findAll("*/FindDifferences/a*.png")) EXPECT_LE(picture.box.top(), displayBottom);
 }
 
 TEST_F(FurtherGamesTest, OnlyAFreshLongSwipeFromTheLeftPartSorts) {
@@ -117,6 +121,36 @@ TEST_F(FurtherGamesTest, NoFishBitesAfterTimeIsUp) {
   wait(0.1F);
   EXPECT_FALSE(line->hasCatch());
   EXPECT_EQ(count(ofClass("fishing::FishTag").evenOutOfSight()), 5);
+}
+
+TEST_F(FurtherGamesTest, ASpecialFishGivesFiveSecondsOnceAndIsLandedForPoints) {
+  struct Boat : fishing::Angler {
+    const fishing::FishingLine& line() const override { return *rod; }
+    bool tryToHook(const Node& /*quarry*/, float reelSpeed) override {
+      rod->reelIn(reelSpeed);
+      return true;
+    }
+    void giveTimeBack(Vec2 /*where*/) override { ++bonuses; }
+    ActionPtr landing(float /*endScale*/, int points) override {
+      return after(1, [this, points] { score += points; });
+    }
+
+    fishing::FishingLine* rod = nullptr;
+    int bonuses = 0;
+    int score = 0;
+  } boat;
+  Node* layer = plainLayer();
+  boat.rod = place(layer, fishing::FishingLine::create({160, 400}));
+  int gone = 0;
+  layer->addChild(make<fishing::FishTag>(3, boat, true, [&gone] { ++gone; }));
+  wait(2);
+  EXPECT_EQ(boat.bonuses, 1);
+  EXPECT_EQ(boat.score, 0) << "it still hangs on the hook";
+
+  while (boat.rod->hasCatch()) boat.rod->fishHookUpdate();
+  wait(2);
+  EXPECT_EQ(boat.score, 2);
+  EXPECT_EQ(gone, 1);
 }
 
 TEST_F(FurtherGamesTest, AWhackItemCountsOnlyWhenUpAndArmourTakesATapOfItsOwn) {

@@ -64,9 +64,9 @@ constexpr std::string_view kLayouts[BrickField::kLayoutCount][BrickField::kRows]
 
 // From 1; 0 where there is no brick.
 int slotAt(int layout, int row, int column) {
-  if (layout < 0 || layout >= BrickField::kLayoutCount) return 0;
+  if (layout < 0 || layout >= BrickField::kLayoutCount || row < 0 || row >= BrickField::kRows) return 0;
   const std::string_view cells = kLayouts[layout][row];
-  return cells.empty() || cells[column] == '.' ? 0 : cells[column] - '0';
+  return column < 0 || column >= std::ssize(cells) || cells[column] == '.' ? 0 : cells[column] - '0';
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Grid {
 
 constexpr std::array<Grid, 5> kGrids{{{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}}};
 constexpr int kFindsPerGrid = 3;
+constexpr int kFindsBeforeHardRounds = 6;
+constexpr int kFindsBeforeMixedRounds = 12;
 constexpr float kGap = 10;
 constexpr float kFadeSeconds = 0.5F;
 constexpr int kFramesBetweenGrids = 40;
@@ -39,7 +41,9 @@ int oddRow(int found, int rows) {
 }
 
 // The second common picture is the less like the odd one.
-bool isEasyRound(int found) { return found <= 5 || (found > 11 && createRandomInt(1, 100) > 50); }
+bool isEasyRound(int found) {
+  return found < kFindsBeforeHardRounds || (found >= kFindsBeforeMixedRounds && createRandomInt(1, 100) > 50);
+}
 
 }  // namespace
 
@@ -49,6 +53,8 @@ MiniGameFindDiffScene::MiniGameFindDiffScene()
     : MiniGameScene(
           {.bestScoreKey = "GAME_ONE_HIGHSCORE", .background = lawn(), .seconds = kSeconds, .fullRewardScore = 40}),
       marker_(place(this, getFindDiffPath(kMissMarker), {.z = 2, .visible = false})) {
+  // In a low window the largest grid would reach under the head-up display.
+  MiniGameUtil::scaleLayerToMiddleBottom(this);
   InitPicMatrix();
   Node::setTouchEnabled(true);
 }

@@ -17,6 +17,9 @@ constexpr Size kSea = kMiniGameSizeDevice;
 constexpr int kFishKinds = 16;
 constexpr int kSmallKinds = 5;
 constexpr float kSpecialSpeed = 2.1F;
+constexpr int kSmallFishPoints = 2;
+constexpr int kBigFishPoints = 5;
+constexpr int kShellPoints = 10;
 constexpr int kShellFadeFrames = 90;
 constexpr float kShellFadeSeconds = 1.5F;
 
@@ -76,8 +79,10 @@ void FishTag::live() {
   if (x() < -2 * length_ || x() > kSea.width + 2 * length_) return leave();
 
   const Node& hook = angler().line().hook();
-  if (!tryToBite(
-          {.points = small_ ? 2 : 5, .reelSpeed = small_ ? 1 : 0.5F, .belowHook = hook.height(), .endScale = 0.1F})) {
+  if (!tryToBite({.points = small_ ? kSmallFishPoints : kBigFishPoints,
+                  .reelSpeed = small_ ? 1 : 0.5F,
+                  .belowHook = hook.height(),
+                  .endScale = 0.1F})) {
     return;
   }
   setScaleX(1);
@@ -101,7 +106,7 @@ void ShellTag::live() {
     return run(sequence(fadeOut(kShellFadeSeconds), call([this] { leave(); })));
   }
   if (age_ == kShellFadeFrames) run(forever(animate(numberedPictures(getFishingPath(kShell), {1, 2, 3, 2, 1}), 0.5F)));
-  if (age_ >= kShellFadeFrames) tryToBite({.points = 10, .endScale = 0.2F});
+  if (age_ >= kShellFadeFrames) tryToBite({.points = kShellPoints, .endScale = 0.2F});
 }
 
 BubbleTag::BubbleTag() : Sprite(getFishingPath(kBubble)) {

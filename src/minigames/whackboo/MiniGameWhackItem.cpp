@@ -35,6 +35,8 @@ constexpr auto kClockIcon = "clock.png";
 
 constexpr Vec2 kRise{0, 70};
 constexpr float kRiseSeconds = 0.3F;
+constexpr float kStaySeconds = 2;
+constexpr float kBriefStaySeconds = 1.5F;
 constexpr int kHurryAfterSeconds = 20;
 
 Node* rewardLabel(MiniGameWhackItem::Reward reward) {
@@ -66,7 +68,7 @@ void MiniGameWhackItem::goOut(Kind kind, int playSeconds) {
   setVisible(true);
   const bool brief = playSeconds > kHurryAfterSeconds || kind == kClock || kind == kBomb;
   run(sequence(spawn(scaleTo(kRiseSeconds, 1), moveBy(kRiseSeconds, kRise)), call([this] { tappable_ = true; }),
-               after(brief ? 1.5F : 2, [this] { goIn(); })));
+               after(brief ? kBriefStaySeconds : kStaySeconds, [this] { goIn(); })));
 }
 
 void MiniGameWhackItem::goIn() {
