@@ -95,7 +95,8 @@ void PopupSprite::addRows(const std::vector<MenuItem*>& items, int perRow) {
   for (int row = 0; row < rowCount; ++row) {
     Menu* menu = Menu::create({items.begin() + row * perRow, items.begin() + std::min(count, (row + 1) * perRow)});
     menu->alignInRow(look.itemSpacing);
-    const float aboveCentre = static_cast<float>(kRowsHeight / 2 - (row + 1) * pitch) + look.rowLift;
+    const int wholePoints = kRowsHeight / 2 - (row + 1) * pitch;
+    const float aboveCentre = static_cast<float>(wholePoints) + look.rowLift;
     rows_.emplace_back(place(this, menu, {.at = kCentre, .points = {0, aboveCentre}}));
   }
 }
