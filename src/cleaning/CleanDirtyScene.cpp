@@ -70,8 +70,7 @@ void CleanDirtyScene::addControls() {
   bar->getSkipCleanButton()->setVisible(true);
   bar->getSkipCleanButton()->on(ControlEvent::kDown, [this] { askToSettle(&WarningPopLayer::skipTools); });
   bar->getRightButton()->on(ControlEvent::kDown, [this] { askToSettle(&WarningPopLayer::passAllTools); });
-  // Any lower and the tool shelf would hide it.
-  addCoinBag(VideoGetCoin::Place::kLow, this);
+  addCoinBag(VideoGetCoin::Place::kLowest, this);
 }
 
 void CleanDirtyScene::addRoom() {

@@ -16,7 +16,7 @@ enum ScarType : int {
   kScarTypeInsecticide,   // A worm.
   kScarTypeNeedlework,    // A tear in the cloth.
   kScarTypeNetbag,        // Five flies.
-  kScarTypeHammer,        // A loose plate.
+  kScarTypeHammer,        // A nail that sticks out.
   kScarTypeWrench,        // A loose bolt.
   kScarTypeExtinguisher,  // A fire.
   kScarTypeBroom,         // Litter.

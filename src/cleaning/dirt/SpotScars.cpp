@@ -12,7 +12,7 @@ std::string firePicture(int frame) { return format("new/tool/ql_tool_hm_%d.png",
 std::string dustPicture(int variant) { return format("new/tool/ql_tool_zj_%d.png", variant); }
 std::string tearPicture(int variant) { return format("new/tool/ql_tool_skkz_%d.png", variant); }
 std::string patchPicture(int variant) { return format("new/tool/ql_tool_skfx_%d.png", variant); }
-std::string loosePlatePicture(int variant) { return format("new/tool/ql_tool_bxqbm_%d.png", variant); }
+std::string looseNailPicture(int variant) { return format("new/tool/ql_tool_bxqbm_%d.png", variant); }
 std::string boltPicture(int frame) { return format("new/tool/ql_tool_tllm_%d.png", frame); }
 std::string litterPicture(int frame) { return format("new/tool/ql_tool_dspz_%d.png", frame); }
 std::string brushPicture(int frame) { return format("new/tool/ql_tool_gj_sz_%d.png", frame); }
@@ -82,7 +82,7 @@ class NeedleworkScarSprite : public SpotScarSprite {
 
 class HammerScarSprite : public SpotScarSprite {
  public:
-  HammerScarSprite(const ScarInfo& info, Size table) : SpotScarSprite(info, table, loosePlatePicture(info.variant)) {}
+  HammerScarSprite(const ScarInfo& info, Size table) : SpotScarSprite(info, table, looseNailPicture(info.variant)) {}
 
  private:
   void startWork(ToolBarTool* tool) override {

@@ -4,13 +4,11 @@
 #include "engine/storage/Files.h"
 #include "game/screens/hall/HallScene.h"
 #include "game/state/GameService.h"
-#include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
 namespace {
 
-constexpr auto kWall = "ui/ui_tcbg.jpg";
 constexpr auto kLeftArrow = "hall/ui_zlban.png";
 constexpr auto kRightArrow = "hall/ui_ylban.png";
 constexpr auto kMail = "ui/ui_mail_1.png";
@@ -25,8 +23,7 @@ constexpr int kPagerDepth = 40;
 
 bool AlbumScene::init() {
   if (!PlayScene::init()) return false;
-  Sprite* wall = place(this, kWall, {.at = kCentre});
-  wall->setScale(KrUtilities::calculateFillScaleTimes(wall->size()));
+  addShopWall();
   setUpTitleBar();
   addButtons();
   currentPage_ = place(this, Sprite::create(), {.at = kCentre});

@@ -4,13 +4,11 @@
 #include "game/screens/Currency.h"
 #include "game/screens/MiniGameEntry.h"
 #include "kit/KrLanguages.h"
-#include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
 namespace {
 
-constexpr auto kWall = "ui/ui_tcbg.jpg";
 constexpr auto kCounterPlate = "hall/hall_jb_1.png";
 constexpr auto kClose = "ui/ui_bgx.png";
 constexpr auto kHeader = "hall/hall_shop.png";
@@ -47,8 +45,7 @@ void BuyCoinsScene::pushOver(Node* screen) {
 
 bool BuyCoinsScene::init() {
   if (!PlayScene::init()) return false;
-  Sprite* wall = place(this, kWall, {.at = kCentre});
-  wall->setScale(KrUtilities::calculateFillScaleTimes(wall->size()));
+  addShopWall();
 
   Sprite* counter = place(this, kCounterPlate, {.z = 50});
   counter->setPosition({0.6F * counter->width(), height() - 0.7F * counter->height()});

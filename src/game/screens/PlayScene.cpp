@@ -3,8 +3,15 @@
 #include "bridge/PXAD.h"
 #include "bridge/PXSpread.h"
 #include "engine/core/ClassName.h"
+#include "kit/KrUtilities.h"
 
 namespace sweetshop {
+
+void PlayScene::addShopWall() {
+  constexpr auto kWall = "ui/ui_tcbg.jpg";
+  Sprite* wall = place(this, kWall, {.at = kCentre});
+  wall->setScale(KrUtilities::calculateFillScaleTimes(wall->size()));
+}
 
 TitleBarLayer* PlayScene::addTitleBar(Node* parent, int z) {
   return titleBar_ = place(parent, TitleBarLayer::create(), {.z = z});

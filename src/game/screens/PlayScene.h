@@ -15,6 +15,8 @@ class PlayScene : public KrIAPScene {
   VideoGetCoin* coinBag() const { return coinBag_; }
 
  protected:
+  // The wallpaper under its awning, filling the window.
+  void addShopWall();
   TitleBarLayer* addTitleBar(Node* parent, int z = 50);
   // After the title bar.
   VideoGetCoin* addCoinBag(VideoGetCoin::Place place, Node* parent, int z = 49);

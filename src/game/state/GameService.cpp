@@ -109,10 +109,8 @@ std::string GameService::genNewPhotoName() {
 }
 
 std::vector<std::string> GameService::getPhotosPaths() const {
-  std::vector<std::string> paths;
-  for (int index = 0; index < getPhotosCount(); ++index) {
-    paths.push_back(engine::files().writablePath() + photoName(index + 1));
-  }
+  std::vector<std::string> paths(static_cast<size_t>(getPhotosCount()));
+  for (int number = 0; std::string& path : paths) path = engine::files().writablePath() + photoName(++number);
   return paths;
 }
 

@@ -6,6 +6,7 @@
 #include "game/state/GameSharedService.h"
 #include "game/state/HallService.h"
 #include "kit/KrUtilities.h"
+#include "minigames/shell/MiniGameSharedService.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -271,6 +272,18 @@ TEST_F(HallSceneTest, AnUpgradeIsPaidOnceOrSaysWhatIsMissing) {
   tap(upgrade);
   waitFor(text("You Need 3 Coins"));
   EXPECT_EQ(hallService().getCurrentLevel(), 1);
+}
+
+TEST_F(HallSceneTest, EveryThirdGuestBringsAMiniGameWithAPrize) {
+  settings().setInt("CurrentPlayingAnimalIndex", 5);
+  enterHall(1);
+  wait(1);
+  EXPECT_FALSE(gameService().getMiniGameIsWaitForDone());
+
+  HallScene::playMiniGameToUnlock();
+  EXPECT_EQ(gameService().getMiniGamePlayIndex(), 1);
+  ASSERT_NE(miniGameService().prop(), nullptr);
+  EXPECT_EQ(miniGameService().prop()->keyName, "TOOL_2");
 }
 
 TEST_F(HallSceneTest, TheQueueCanAlsoWalkInTogetherAndSeeItsFirstCustomerOut) {

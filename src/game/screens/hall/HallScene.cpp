@@ -17,6 +17,7 @@
 #include "game/state/HallService.h"
 #include "kit/KrLanguages.h"
 #include "kit/Sounds.h"
+#include "minigames/shell/MiniGameSharedService.h"
 
 namespace sweetshop {
 namespace {
@@ -29,6 +30,7 @@ constexpr auto kBell = "sound/alldown.mp3";
 constexpr float kWalkInSeconds = 2.3F;
 constexpr float kBlackoutSeconds = 0.3F;
 constexpr int kGuestsPerMiniGame = 3;
+constexpr auto kPrizeKey = "TOOL_2";
 
 bool isLevelOver() { return gameService().getPeople() >= std::ssize(gameService().getCurrentLevelInfo()); }
 
@@ -252,6 +254,9 @@ void HallScene::upgradeHallProcessedCallback() {
 
 void HallScene::playMiniGameToUnlock() {
   gameService().setMiniGamePlayIndex(gameService().getCurrentPlayingAnimalIndex() / kGuestsPerMiniGame);
+  MiniGamePropInfo* prize = MiniGamePropInfo::create();
+  prize->keyName = kPrizeKey;
+  miniGameService().setProp(prize);
 }
 
 void HallScene::skipMiniGame() {

@@ -6,13 +6,11 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/KrUtilities.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
 namespace {
 
-constexpr auto kWall = "ui/ui_tcbg.jpg";
 constexpr auto kPriceTag = "hall/ui_bqjg.png";
 constexpr auto kSmallCoin = "ui/ui_jbd_1.png";
 
@@ -47,8 +45,7 @@ void addPriceTag(Node* item, const FoodInfo& food) {
 
 bool BuyFoodsScene::init() {
   if (!PlayScene::init()) return false;
-  Sprite* wall = place(this, kWall, {.at = kCentre});
-  wall->setScale(KrUtilities::calculateFillScaleTimes(wall->size()));
+  addShopWall();
   setUpTitleBar();
 
   shoppingList_ = place(this, ShoppingListLayer::create(), {.z = 2});

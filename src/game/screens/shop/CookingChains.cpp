@@ -15,8 +15,7 @@ Scene* firstCookingStep(GoodsInfo::GoodsType type) {
       {kCoffee, CoffeeGroundCoffeeScene::scene},        {kCookie, CookieMakeMixtureScene::scene},
       {kIceCream, CreamCutStrawberryScene::scene},
   };
-  const auto chain = firstSteps.find(type);
-  return chain == firstSteps.end() ? nullptr : chain->second();
+  return firstSteps.at(type)();
 }
 
 }  // namespace sweetshop
