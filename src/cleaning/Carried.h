@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/CPPopLayer.h"
+#include "kit/popups/CPPopLayer.h"
 
 namespace sweetshop {
 

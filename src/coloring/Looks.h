@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "kit/Sticker.h"
+#include "kit/widgets/Sticker.h"
 
 // The pieces that the colouring book and the drawing scene put their buttons and titles together from.
 namespace sweetshop {

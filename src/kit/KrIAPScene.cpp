@@ -3,10 +3,10 @@
 #include "bridge/PXSpread.h"
 #include "engine/core/Notifications.h"
 #include "game/state/CoinService.h"
-#include "kit/Digits.h"
 #include "kit/Events.h"
-#include "kit/LQWarningPopLayer.h"
-#include "kit/MoreGamesButton.h"
+#include "kit/engagement/MoreGamesButton.h"
+#include "kit/popups/LQWarningPopLayer.h"
+#include "kit/widgets/Digits.h"
 
 namespace sweetshop {
 namespace {

@@ -5,7 +5,7 @@
 #include "kit/LqAdBarLayer.h"
 #include "kit/MiniGamePurchaseFinishedDelegate.h"
 #include "kit/Navigation.h"
-#include "kit/PopUpSlot.h"
+#include "kit/popups/PopUpSlot.h"
 
 namespace sweetshop {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KrPopLayer.h"
+#include "kit/popups/KrPopLayer.h"
 
 namespace sweetshop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cooking/cream/CreamStep.h"
-#include "kit/LQImageLabelSprite.h"
+#include "kit/widgets/LQImageLabelSprite.h"
 
 namespace sweetshop {
 

@@ -7,7 +7,7 @@
 #include "cooking/kit/Tool.h"
 #include "game/screens/dialogs/CBPopLayer.h"
 #include "game/state/DuvuzArIAP.h"
-#include "kit/ButtonScrollView.h"
+#include "kit/widgets/ButtonScrollView.h"
 
 namespace sweetshop {
 

@@ -9,12 +9,12 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/ChargingBoostNode.h"
-#include "kit/Kr3058wSprite.h"
-#include "kit/KrBgLayer.h"
 #include "kit/KrUtilities.h"
 #include "kit/Motions.h"
 #include "kit/Sounds.h"
+#include "kit/engagement/ChargingBoostNode.h"
+#include "kit/widgets/Kr3058wSprite.h"
+#include "kit/widgets/KrBgLayer.h"
 
 namespace sweetshop {
 namespace {

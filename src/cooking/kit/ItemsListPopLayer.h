@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/ItemListScrollView.h"
+#include "kit/widgets/ItemListScrollView.h"
 
 namespace sweetshop {
 

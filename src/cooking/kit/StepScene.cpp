@@ -5,9 +5,9 @@
 #include "game/screens/dialogs/WarningPopLayer.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/KrBgLayer.h"
 #include "kit/KrLanguages.h"
 #include "kit/Sounds.h"
+#include "kit/widgets/KrBgLayer.h"
 
 namespace sweetshop {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/MovableButton.h"
+#include "kit/widgets/MovableButton.h"
 
 namespace sweetshop {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/ButtonScrollView.h"
+#include "kit/widgets/ButtonScrollView.h"
 
 namespace sweetshop {
 

@@ -2,8 +2,8 @@
 
 #include "cooking/kit/ItemsListPopLayer.h"
 #include "cooking/kit/LQTouchableSprite.h"
-#include "kit/KrMenuLockItemImage.h"
 #include "kit/Sounds.h"
+#include "kit/widgets/KrMenuLockItemImage.h"
 
 namespace sweetshop {
 namespace {

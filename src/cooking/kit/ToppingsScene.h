@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cooking/kit/ChoiceScene.h"
-#include "kit/KrScrollView.h"
+#include "kit/widgets/KrScrollView.h"
 
 namespace sweetshop {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "kit/NotificationScene.h"
 #include "kit/Sounds.h"
+#include "kit/popups/NotificationScene.h"
 
 namespace sweetshop::desktop {
 namespace {

@@ -1,7 +1,7 @@
 #include "desktop/ui/Notice.h"
 
 #include "desktop/ui/Modal.h"
-#include "kit/NotificationScene.h"
+#include "kit/popups/NotificationScene.h"
 
 namespace sweetshop::desktop {
 namespace {

@@ -6,14 +6,14 @@
 #include "game/screens/MiniGameEntry.h"
 #include "game/screens/map/MapScene.h"
 #include "game/state/GameSharedService.h"
-#include "kit/ChargingBoostNode.h"
-#include "kit/DailyTaskButton.h"
 #include "kit/Events.h"
-#include "kit/Kr3058wSprite.h"
-#include "kit/KrBgLayer.h"
-#include "kit/MoreGamesButton.h"
 #include "kit/Motions.h"
 #include "kit/Sounds.h"
+#include "kit/engagement/ChargingBoostNode.h"
+#include "kit/engagement/DailyTaskButton.h"
+#include "kit/engagement/MoreGamesButton.h"
+#include "kit/widgets/Kr3058wSprite.h"
+#include "kit/widgets/KrBgLayer.h"
 
 namespace sweetshop {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "game/screens/CoinCounter.h"
 #include "game/screens/dialogs/BuyCoinLayer.h"
-#include "kit/DailyTaskButton.h"
-#include "kit/MoreGamesButton.h"
-#include "kit/PopUpSlot.h"
+#include "kit/engagement/DailyTaskButton.h"
+#include "kit/engagement/MoreGamesButton.h"
+#include "kit/popups/PopUpSlot.h"
 
 namespace sweetshop {
 

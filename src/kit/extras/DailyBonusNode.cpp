@@ -4,7 +4,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/storage/Settings.h"
 #include "kit/Events.h"
-#include "kit/MoreGamesButton.h"
+#include "kit/engagement/MoreGamesButton.h"
 
 namespace sweetshop::lq {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "bridge/PXSpread.h"
 #include "kit/Events.h"
-#include "kit/LQWarningPopLayer.h"
-#include "kit/MoreGamesButton.h"
+#include "kit/engagement/MoreGamesButton.h"
 #include "kit/extras/Frames.h"
+#include "kit/popups/LQWarningPopLayer.h"
 
 namespace sweetshop::lq {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/PopUpSlot.h"
+#include "kit/popups/PopUpSlot.h"
 
 namespace sweetshop::lq {
 

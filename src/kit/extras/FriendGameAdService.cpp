@@ -1,8 +1,8 @@
 #include "kit/extras/FriendGameAdService.h"
 
 #include "bridge/PXSpread.h"
-#include "kit/NotificationScene.h"
 #include "kit/extras/FriendGameAdLayer.h"
+#include "kit/popups/NotificationScene.h"
 
 namespace sweetshop::lq {
 

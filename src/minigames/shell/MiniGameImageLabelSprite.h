@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/LQImageLabelSprite.h"
+#include "kit/widgets/LQImageLabelSprite.h"
 
 namespace sweetshop {
 

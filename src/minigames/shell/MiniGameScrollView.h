@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/MenuGridView.h"
+#include "kit/widgets/MenuGridView.h"
 
 namespace sweetshop {
 

@@ -1,8 +1,8 @@
 #include "drive/Screens.h"
-#include "kit/KrScrollView.h"
 #include "kit/KrUtilities.h"
-#include "kit/LQImageLabelSprite.h"
-#include "kit/Sticker.h"
+#include "kit/widgets/KrScrollView.h"
+#include "kit/widgets/LQImageLabelSprite.h"
+#include "kit/widgets/Sticker.h"
 
 namespace sweetshop::drive {
 namespace {

@@ -1,9 +1,9 @@
 #include "drive/Screens.h"
 #include "engine/core/Notifications.h"
 #include "kit/Events.h"
-#include "kit/Kr3058wSprite.h"
 #include "kit/KrIAPScene.h"
-#include "kit/LQWarningPopLayer.h"
+#include "kit/popups/LQWarningPopLayer.h"
+#include "kit/widgets/Kr3058wSprite.h"
 
 namespace sweetshop::drive {
 namespace {

@@ -12,12 +12,12 @@
 #include "game/screens/map/StagePot.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/ChargingBoostNode.h"
-#include "kit/DailyTaskButton.h"
-#include "kit/LQBonusMenuItem.h"
-#include "kit/LQ_BonusLayer.h"
-#include "kit/MoreGamesButton.h"
-#include "kit/RatingBarLayer.h"
+#include "kit/engagement/ChargingBoostNode.h"
+#include "kit/engagement/DailyTaskButton.h"
+#include "kit/engagement/LQBonusMenuItem.h"
+#include "kit/engagement/LQ_BonusLayer.h"
+#include "kit/engagement/MoreGamesButton.h"
+#include "kit/engagement/RatingBarLayer.h"
 
 // From the start screen to the cleaning, and from the end of a level back to the map.
 namespace sweetshop::drive {

@@ -2,7 +2,7 @@
 
 #include "bridge/PXSpread.h"
 #include "kit/KrUtilities.h"
-#include "kit/LQ_BonusLayer.h"
+#include "kit/engagement/LQ_BonusLayer.h"
 
 namespace sweetshop {
 namespace {

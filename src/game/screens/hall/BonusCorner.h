@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/LQBonusMenuItem.h"
+#include "kit/engagement/LQBonusMenuItem.h"
 
 namespace sweetshop {
 

@@ -5,9 +5,9 @@
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
 #include "game/state/HallService.h"
-#include "kit/Digits.h"
 #include "kit/KrUtilities.h"
 #include "kit/Motions.h"
+#include "kit/widgets/Digits.h"
 
 namespace sweetshop {
 namespace {

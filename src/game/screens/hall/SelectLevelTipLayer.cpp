@@ -6,9 +6,9 @@
 #include "game/screens/hall/HallScene.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/KrBgLayer.h"
 #include "kit/Motions.h"
 #include "kit/Sounds.h"
+#include "kit/widgets/KrBgLayer.h"
 
 namespace sweetshop {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/state/HallService.h"
-#include "kit/CPPopLayer.h"
 #include "kit/KrLanguages.h"
+#include "kit/popups/CPPopLayer.h"
 
 namespace sweetshop {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/state/GameService.h"
-#include "kit/CPPopLayer.h"
-#include "kit/Digits.h"
+#include "kit/popups/CPPopLayer.h"
+#include "kit/widgets/Digits.h"
 
 namespace sweetshop {
 namespace {

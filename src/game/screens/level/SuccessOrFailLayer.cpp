@@ -6,7 +6,7 @@
 #include "game/screens/Currency.h"
 #include "game/screens/level/CustomerCard.h"
 #include "game/state/CoinService.h"
-#include "kit/CPPopLayer.h"
+#include "kit/popups/CPPopLayer.h"
 
 namespace sweetshop {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/screens/medals/MedalScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
-#include "kit/Digits.h"
 #include "kit/Motions.h"
 #include "kit/Sounds.h"
+#include "kit/widgets/Digits.h"
 
 namespace sweetshop {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "kit/Digits.h"
+#include "kit/widgets/Digits.h"
 
 namespace sweetshop {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "kit/ButtonScrollView.h"
+#include "kit/widgets/ButtonScrollView.h"
 
 namespace sweetshop {
 

@@ -14,10 +14,10 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/ChargingBoostNode.h"
 #include "kit/Motions.h"
-#include "kit/RatingBarService.h"
 #include "kit/Sounds.h"
+#include "kit/engagement/ChargingBoostNode.h"
+#include "kit/engagement/RatingBarService.h"
 #include "minigames/shell/MiniGameUtil.h"
 
 namespace sweetshop {

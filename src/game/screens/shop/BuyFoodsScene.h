@@ -3,7 +3,7 @@
 #include "game/screens/PlayScene.h"
 #include "game/screens/hall/GuideIndicatorSprite.h"
 #include "game/screens/shop/ShoppingListLayer.h"
-#include "kit/ItemListScrollView.h"
+#include "kit/widgets/ItemListScrollView.h"
 
 namespace sweetshop {
 

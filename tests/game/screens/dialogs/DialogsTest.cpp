@@ -7,7 +7,7 @@
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
 #include "game/state/GameSharedService.h"
-#include "kit/PopUpSlot.h"
+#include "kit/popups/PopUpSlot.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kit/engagement/PulsingButton.h"
+
+namespace sweetshop {
+
+// The mini-games button. Its owner binds what it does.
+class DailyTaskButton : public PulsingButton {
+ public:
+  static DailyTaskButton* create() { return make<DailyTaskButton>(); }
+
+  DailyTaskButton() : PulsingButton({.normal = kGamepad, .pressed = kGamepadPressed, .zoom = false}, 1.5F) {}
+
+ private:
+  static constexpr auto kGamepad = "store/ui_game_1.png";
+  static constexpr auto kGamepadPressed = "store/ui_game_2.png";
+};
+
+}  // namespace sweetshop

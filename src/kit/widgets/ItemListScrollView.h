@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/widgets/ButtonScrollView.h"
+
+namespace sweetshop {
+
+// Shelves of buttons that scroll up and down.
+class ItemListScrollView : public ButtonScrollView {
+ public:
+  static ItemListScrollView* create(Size view) { return make<ItemListScrollView>(view); }
+
+  explicit ItemListScrollView(Size view) : ButtonScrollView(view, ScrollDirection::kVertical) {}
+
+  // Replaces what it holds, and shows the top shelf. Shelves are `spacing` times the tallest button apart.
+  void putOnShelves(Buttons buttons, int perShelf, float spacing);
+
+  // Switches the buttons too.
+  void setTouchEnabled(bool enabled) override;
+  // Switches the scrolling alone.
+  void setScrollable(bool scrollable) { ButtonScrollView::setTouchEnabled(scrollable); }
+};
+
+}  // namespace sweetshop
