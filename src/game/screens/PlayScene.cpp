@@ -23,11 +23,9 @@ VideoGetCoin* PlayScene::addCoinBag(VideoGetCoin::Place place, Node* parent, int
   return coinBag_;
 }
 
-std::string PlayScene::screenName() const { return className(*this); }
-
 void PlayScene::onEnter() {
   KrIAPScene::onEnter();
-  if (const std::string name = screenName(); !name.empty()) PXSpread::startGAIScreenForApp(name);
+  PXSpread::startGAIScreenForApp(className(*this));
   PXAD::showAD(false, true, 0);
 }
 

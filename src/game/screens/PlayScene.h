@@ -21,9 +21,6 @@ class PlayScene : public KrIAPScene {
   // After the title bar.
   VideoGetCoin* addCoinBag(VideoGetCoin::Place place, Node* parent, int z = 49);
 
-  // The name that analytics hears: that of the class. A screen that reports nothing answers "".
-  virtual std::string screenName() const;
-
   // A video ended that the screen itself began, after the title bar's setIsGetCoin(false). The bag is then put away.
   virtual void itemVideoFinished(int /*type*/) {}
 

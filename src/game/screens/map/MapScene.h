@@ -22,7 +22,6 @@ class MapScene : public PlayScene {
   void onEnterFinished() override;
 
  private:
-  std::string screenName() const override { return {}; }
   void addBottomBar();
 
   void selectRoom(int level);

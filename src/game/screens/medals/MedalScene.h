@@ -18,7 +18,6 @@ class MedalScene : public PlayScene {
   void onBackKey() override { closeButtonCallback(); }
 
  protected:
-  std::string screenName() const override { return {}; }
   void onEnterFinished() override;
 
  private:
