@@ -110,7 +110,7 @@ std::string GameService::genNewPhotoName() {
 
 std::vector<std::string> GameService::getPhotosPaths() const {
   std::vector<std::string> paths(static_cast<size_t>(getPhotosCount()));
-  for (int number = 0; std::string& path : paths) path = engine::files().writablePath() + photoName(++number);
+  for (int number = 0; std::string & path : paths) path = engine::files().writablePath() + photoName(++number);
   return paths;
 }
 
