@@ -17,8 +17,8 @@ constexpr float kSecondsToFill = 2;
 
 EarningsBar::EarningsBar(int earned, int possible, const Layout& layout) : Sprite(kTrack) {
   const float share = possible > 0 ? std::max(0.0F, static_cast<float>(earned) / static_cast<float>(possible)) : 0;
-  const float percent =
-      layout.wholePercents && possible > 0 ? static_cast<float>(earned * 100 / possible) : share * 100;
+  const int wholePercent = possible > 0 ? earned * 100 / possible : 0;
+  const float percent = layout.wholePercents ? static_cast<float>(wholePercent) : share * 100;
   place(this, ProgressBar::create(kFill), {.at = kCentre})->run(progress(kSecondsToFill * share, 0, percent));
   place(this, kCoin, {.at = {0.1F, 0.5F}, .z = 2});
 

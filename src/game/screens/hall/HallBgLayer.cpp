@@ -70,7 +70,8 @@ void HallBgLayer::addShelf() {
   constexpr Rect kShowcase{0.131F, 0.525F, 0.755F, 0.412F};
   Sprite* shelf = place(this, kShelf, {.at = {0.5F, 0.41F}, .anchor = Vec2{0.51F, 1}, .z = 2});
   for (const GoodsInfo& goods : gameService().getAllGoodsInfo()) {
-    const auto row = static_cast<float>(goods.id / kShelfColumns);
+    const int shelfRow = goods.id / kShelfColumns;
+    const auto row = static_cast<float>(shelfRow);
     const auto column = static_cast<float>(goods.id % kShelfColumns);
     const Vec2 cell = kShowcase.at({(column + 0.5F) / kShelfColumns, 1 - (row + 0.5F) / kShelfRows});
     Sprite* picture = place(shelf, goods.image, {.at = cell});

@@ -1,8 +1,6 @@
 #include "game/screens/map/LevelRoad.h"
 
 #include <algorithm>
-
-#include <algorithm>
 #include <array>
 
 #include "kit/widgets/Digits.h"
