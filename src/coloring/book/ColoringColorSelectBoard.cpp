@@ -14,6 +14,7 @@ constexpr auto kStampsIcon = "coloring_gdic.png";
 
 constexpr Color kBehindStamps{112, 90, 0};
 constexpr int kCellsInRow = 6;
+// Also the height of the strip above the board, clear but for the tab.
 constexpr float kShownWhenCollapsed = 61;
 constexpr float kBeat = 2.0F / 15;
 
@@ -28,6 +29,14 @@ ColoringColorSelectBoard::ColoringColorSelectBoard(ChoiceCallback onChoice, Colo
   addTabs(colours ? kColoursIcon : kStampsIcon);
   setCurColor(colours ? ColoringCommonColorBoard::kFirstColor : 0);
   setY(kShownWhenCollapsed - height());
+  // After its own menus, and before what lies under it.
+  setTouchMode(TouchMode::kSwallow);
+  setTouchPriority(kMenuPriority);
+  setTouchEnabled(true);
+}
+
+bool ColoringColorSelectBoard::onTouchBegan(const Touch& touch) {
+  return Rect::of(Size{width(), height() - kShownWhenCollapsed}).contains(toLocal(touch.location));
 }
 
 void ColoringColorSelectBoard::addCells(ColorSelectBoardType type) {

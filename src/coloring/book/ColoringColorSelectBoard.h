@@ -7,7 +7,8 @@ namespace sweetshop {
 enum class ColorSelectBoardType { kColors, kStamps };
 
 // Every colour or every stamp, on a board that slides up from the bottom edge. It is open, collapsed so that only its
-// tab shows, or hidden; each move ends the one before.
+// tab shows, or hidden; each move ends the one before. A touch on the board itself goes no further, so that it never
+// reaches the picture hidden behind it.
 class ColoringColorSelectBoard : public Layer {
  public:
   static ColoringColorSelectBoard* create(ChoiceCallback onChoice, ColorSelectBoardType type) {
@@ -23,6 +24,8 @@ class ColoringColorSelectBoard : public Layer {
   void closeWithAnim();
   void showWithAnim() { closeWithAnim(); }
   void hideWithAnim() { sinkTo(-height()); }
+
+  bool onTouchBegan(const Touch& touch) override;
 
  private:
   void addCells(ColorSelectBoardType type);

@@ -72,6 +72,17 @@ TEST_F(ColorinFillSceneTest, ATapBesideTheCardColoursNothing) {
   for (const Vec2 edge : {Vec2{8, 150}, Vec2{312, 150}, kSky}) EXPECT_EQ(pixel(after, edge), pixel(before, edge));
 }
 
+TEST_F(ColorinFillSceneTest, AnOpenBoardKeepsTouchesFromThePictureBehindIt) {
+  tapAndWait("coloring_sqic.png");
+  // Between the colours and the edge of the board, over the dinosaur.
+  tapAndWait({160, 222});
+  EXPECT_TRUE(sees("coloring_sqxic.png"));
+  tapAndWait("coloring_sqxic.png");
+  EXPECT_THAT(pixel({160, 222}), isBlank());
+  tapAndWait({160, 222});
+  EXPECT_THAT(pixel({160, 222}), isFilled(7));
+}
+
 TEST_F(ColorinFillSceneTest, PaintReplacesTheCrayonForLaterFillsOnly) {
   tapAndWait(kSky);
   tapAndWait("coloring_lbbic.png");
