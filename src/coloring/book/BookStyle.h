@@ -13,7 +13,15 @@ class BookStyle {
   std::string plate() const { return format("coloring/ui/coloring_tus%d.png", index_ + 1); }
   std::string pickerPanel() const { return format("coloring/ui/coloring_sbg%d.png", index_ + 1); }
   Color numberColor() const { return kNumbers[index_]; }
-  lq::Sticker* createBookTitle(std::string_view name) const { return stickerTitle(name, 30, kOutlines[index_], 2); }
+  // A long name, as some languages give, is narrowed to the given width and so keeps clear of its neighbours.
+  lq::Sticker* createBookTitle(std::string_view name, float widest = kPlankWidth) const {
+    lq::Sticker* title = stickerTitle(name, 30, kOutlines[index_], 2);
+    if (title->width() > widest) title->setScale(widest / title->width());
+    return title;
+  }
+
+  // The plank under a book on the shelf.
+  static constexpr float kPlankWidth = 140;
 
  private:
   static constexpr int kCount = 6;

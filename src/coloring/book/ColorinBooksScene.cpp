@@ -14,6 +14,8 @@ constexpr auto kWall = "coloring/ui/coloring_bg.png";
 // From the middle of a page's top edge.
 constexpr Vec2 kPlaces[] = {{-71, -164}, {81, -164}, {-71, -350}, {81, -350}};
 constexpr int kBooksOnPage = std::size(kPlaces);
+// In a squarer window the lower row's titles come down beside the page number.
+constexpr float kLowerTitleWidth = 100;
 
 // The close button's press is seen before the shelf goes.
 constexpr float kClosingSeconds = 0.6F;
@@ -24,7 +26,9 @@ Node* bookLook(int position, bool pressed) {
   const float drop = pressed ? 2 : 0;
   Node* cover = stackOf({{book.cover}});
   place(cover, style.plate(), {.points = {35, 53 - drop}, .z = -1});
-  place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}});
+  const bool lower = position % kBooksOnPage >= kBooksOnPage / 2;
+  place(cover, style.createBookTitle(book.name, lower ? kLowerTitleWidth : BookStyle::kPlankWidth),
+        {.points = {36, -10 - drop}});
   return inHolder(cover, pressed ? 1.1F : 1);
 }
 

@@ -53,6 +53,22 @@ TEST_F(ColorinBooksSceneTest, TurnsItsPagesByArrowAndByDrag) {
   EXPECT_TRUE(sees(text("1")) && sees(text("Dinosaurs")));
 }
 
+TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) {
+  launch({.size = {768, 1024}, .language = "ja"});
+  open("ColorinBooksScene");
+  settle();
+  std::vector<Seen> marks = findAll(ofClass("lq::Sticker").where([](const Seen& seen) {
+    return seen.centre().y < 330 && seen.centre().x < windowSize().width;
+  }));
+  ASSERT_EQ(marks.size(), 4U);
+  marks.push_back(waitFor(text("1")));
+  for (std::size_t one = 0; one < marks.size(); ++one) {
+    for (std::size_t other = one + 1; other < marks.size(); ++other) {
+      EXPECT_FALSE(marks[one].box.intersects(marks[other].box)) << one << " and " << other;
+    }
+  }
+}
+
 TEST_F(ColorinBooksSceneTest, ThePickerIsModalAndOffersOnlyTheCardsInSight) {
   open("ColorinBooksScene");
   tap("coloring/book/book_8.png");
