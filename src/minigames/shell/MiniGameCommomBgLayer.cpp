@@ -29,7 +29,9 @@ MiniGameImageLabelSprite* number(int value, MiniGameImageLabelSprite::Alignment 
 MiniGameCommomBgLayer::MiniGameCommomBgLayer(bool hasTimer, int seconds) : seconds_(seconds) {
   Layer* top = createTopLayer();
   addChild(top, 5);
-  placeBar(top, kAwning, 0);
+  // On a window wider than the design's shape the strip still reaches both edges; it holds nothing that could stretch.
+  Sprite* awning = placeBar(top, kAwning, 0);
+  if (awning->width() > 0) awning->setScaleX(windowSize().width / top->scale() / awning->width());
   placeBar(top, kAwningFringe, 0, kGameBarDrop)->setVisible(false);
   Sprite* bar = placeBar(top, kGameBar, 0, kGameBarDrop);
   placeButton(bar, kPauseButton, {.at = {1, 0.6F}, .anchor = kCentreRight}, [this] { pause(); });
