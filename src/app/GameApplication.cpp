@@ -6,12 +6,14 @@
 #include "game/screens/StartScene.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
+#include "kit/KrUtilities.h"
 #include "kit/Layout.h"
 #include "minigames/shell/MiniGameUtil.h"
 
 namespace sweetshop {
 
 bool GameApplication::didFinishLaunching() {
+  lq::Utilities::createStorage();
   files().addSearchPath("sd");
   if (const auto& problem = gameService().dataProblem()) {
     failure_ = *problem;

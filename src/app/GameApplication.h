@@ -13,6 +13,7 @@ class GameApplication : public Application {
   bool didFinishLaunching() override;
   void didEnterBackground() override;
   void willEnterForeground() override;
+  virtual bool initInstance() { return true; }
 
   // Why the launch failed.
   const std::string& failure() const { return failure_; }

@@ -93,6 +93,17 @@ void sendLifeFullNotification(int seconds) {
 
 }  // namespace KrUtilities
 
+namespace lq::Utilities {
+namespace {
+
+bool storageCreated = false;
+
+}  // namespace
+
+void createStorage() { storageCreated = true; }
+
+}  // namespace lq::Utilities
+
 Vec2 PointNodetoNode(Vec2 point, const Node* from, const Node* to, bool asFraction) {
   const Vec2 world = from ? from->toWorld(point) : point;
   const Vec2 local = to ? to->toLocal(world) : world;

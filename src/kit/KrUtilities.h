@@ -37,6 +37,8 @@ void changZOrderForNode(Node* node, int z);
 bool isGlVersionCorrect();
 
 inline std::string convertIntToString(int number) { return std::to_string(number); }
+// The game shows no advertising.
+inline void addAdvert(Node* /*node*/) {}
 inline std::string getBonusPath(std::string_view path) { return std::string(path); }
 
 // The file of the writable folder that save and mail hand on.
@@ -70,6 +72,9 @@ using namespace KrUtilities;
 
 inline void scaleLayerToLeftBottom(Node* layer, Size size = kSizeDevice) { scaleLayerToLeftbottom(layer, size); }
 inline void scaleLayerToRightBottom(Node* layer, Size size = kSizeDevice) { scaleLayerToRightbottom(layer, size); }
+
+// Launch calls it before anything else; the settings need no more than that.
+void createStorage();
 
 }  // namespace lq::Utilities
 

@@ -38,9 +38,10 @@ void ListScrollView::reloadData() {
   for (int index = 0; index < count; ++index) {
     Node* widget = source_->cellAtIndex(this, index);
     if (!widget) continue;
-    const auto row = static_cast<float>(index / perRow);
-    const auto column = static_cast<float>(index % perRow);
-    widget->setPosition({kLeftMargin + (column + 0.5F) * cell.width, top - row * cell.height - widget->height() / 2});
+    const int row = index / perRow;
+    const int column = index % perRow;
+    widget->setPosition({kLeftMargin + (static_cast<float>(column) + 0.5F) * cell.width,
+                         top - static_cast<float>(row) * cell.height - widget->height() / 2});
   }
 }
 

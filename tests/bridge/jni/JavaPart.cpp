@@ -36,8 +36,9 @@ JNIEnv* startMachine(const std::string& classPath) {
                                     "-XX:+UseSerialGC",
                                     "-XX:-UsePerfData",
                                     "-Djava.class.path=" + classPath,
-                                    "-Dsweetshop.library=" GAME_LIBRARY};
+                                    std::string("-Dsweetshop.library=") + GAME_LIBRARY};
   std::vector<JavaVMOption> options;
+  options.reserve(words.size());
   for (std::string& word : words) options.push_back({word.data(), nullptr});
   options.front().extraInfo = reinterpret_cast<void*>(&print);
   JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

@@ -81,7 +81,7 @@ TEST_F(JniGameTest, JavaLaunchesTheGameHearsItsCallsAndPaysForAVideo) {
   launch();
   render(20);
   EXPECT_THAT(java.takeCalls(), testing::IsSupersetOf({"getAppVersion()S", "didAddToScreen()Z"}));
-  EXPECT_EQ(windowSize(), Size(320, 568));
+  EXPECT_EQ(windowSize(), (Size{320, 568}));
   EXPECT_EQ(PXAD::getAdHeight(), 50);
 
   ASSERT_EQ(drive::runningScreen(), "StartScene");
