@@ -7,30 +7,30 @@ namespace {
 
 struct Pour {
   const char* step;
-  int goods;
   const char* container;  // As it pours; or the machine that the stream runs from.
   Query stream;
   const char* vessel;
+  int goods;
   int earlierPours = 0;  // By other containers of the step, first.
 };
 
 void PrintTo(const Pour& pour, std::ostream* out) { *out << pour.step << " pouring from " << pour.container; }
 
 const Pour kPours[] = {
-    {"ChocolateMakeMixtureScene", 5, "mudtorte/jl/cl_cl.png", "cl_cl_?.png", "cl_sz.png"},
-    {"ChocolatePourChocolateMixtureScene", 5, "mudtorte/qd/qd_qd_5.png",
-     Query("mudtorte/qd/qd_qd_6.png") | Query("mudtorte/qd/qd_qd_7.png"), "mudtorte/qd/qd_qd_1.png"},
-    {"ChocolatePourChocolateJamOnCake", 5, "mudtorte/tj/tj_pot.png", "mudtorte/tj/tj_jam_juice*",
-     "mudtorte/tj/tj_dgp.png"},
-    {"CoffeeGroundCoffeeScene", 4, "coffe/make/kff/make_kfd.png", "coffe/make/kff/make_kd_?.png",
-     "coffe/make/kff/make_kff_jq.png"},
-    {"CoffeeMakeCoffeeScene", 4, "coffe/make/kfj/make_kfj_jq.png", "coffe/make/kfj/make_kfj_ld_?.png",
-     "coffe/make/kfj/make_kfj_bz.png"},
-    {"CoffeeToneCoffeeScene", 4, "coffe/th/th_bcbhk.png", "coffe/th/th_bcbhx_?.png", "coffe/th/th_bxgbh.png"},
-    {"CoffeeToneCoffeeScene", 4, "coffe/th/th_milk.png", "coffe/th/th_milk_?.png", "coffe/th/th_bxgbh.png", 1},
-    {"CoffeeToneCoffeeScene", 12, "coffe/th/th_water.png", "coffe/th/th_water_?.png", "coffe/th/th_bxgbh.png", 2},
-    {"CoffeeFillingCoffeeScene", 4, "coffe/dr/dr_bxqnf.png", "coffe/dr/dr_bxqn_?.png", "coffe/dr/dr_bz_1.png"},
-    {"CoffeeFillingCoffeeScene", 12, "coffe/dr/dr_bxqkf.png", "coffe/dr/dr_bxqd_?.png", "coffe/dr/dr_bz_2.png"},
+    {"ChocolateMakeMixtureScene", "mudtorte/jl/cl_cl.png", "cl_cl_?.png", "cl_sz.png", 5},
+    {"ChocolatePourChocolateMixtureScene", "mudtorte/qd/qd_qd_5.png",
+     Query("mudtorte/qd/qd_qd_6.png") | Query("mudtorte/qd/qd_qd_7.png"), "mudtorte/qd/qd_qd_1.png", 5},
+    {"ChocolatePourChocolateJamOnCake", "mudtorte/tj/tj_pot.png", "mudtorte/tj/tj_jam_juice*", "mudtorte/tj/tj_dgp.png",
+     5},
+    {"CoffeeGroundCoffeeScene", "coffe/make/kff/make_kfd.png", "coffe/make/kff/make_kd_?.png",
+     "coffe/make/kff/make_kff_jq.png", 4},
+    {"CoffeeMakeCoffeeScene", "coffe/make/kfj/make_kfj_jq.png", "coffe/make/kfj/make_kfj_ld_?.png",
+     "coffe/make/kfj/make_kfj_bz.png", 4},
+    {"CoffeeToneCoffeeScene", "coffe/th/th_bcbhk.png", "coffe/th/th_bcbhx_?.png", "coffe/th/th_bxgbh.png", 4},
+    {"CoffeeToneCoffeeScene", "coffe/th/th_milk.png", "coffe/th/th_milk_?.png", "coffe/th/th_bxgbh.png", 4, 1},
+    {"CoffeeToneCoffeeScene", "coffe/th/th_water.png", "coffe/th/th_water_?.png", "coffe/th/th_bxgbh.png", 12, 2},
+    {"CoffeeFillingCoffeeScene", "coffe/dr/dr_bxqnf.png", "coffe/dr/dr_bxqn_?.png", "coffe/dr/dr_bz_1.png", 4},
+    {"CoffeeFillingCoffeeScene", "coffe/dr/dr_bxqkf.png", "coffe/dr/dr_bxqd_?.png", "coffe/dr/dr_bz_2.png", 12},
 };
 
 const PixelSize kWindows[] = {{640, 960}, {640, 1136}, {768, 1024}};
@@ -47,11 +47,12 @@ class StreamsTest : public GameTest, public testing::WithParamInterface<std::tup
     const Vec2 corner = window(1, 1);
     std::optional<Vec2> top;
     std::optional<Vec2> bottom;
-    for (float y = 0.5F; y < corner.y; ++y) {
-      for (float x = 0.5F; x < corner.x; ++x) {
-        if (pixel(with, {x, y}) == pixel(without, {x, y})) continue;
-        if (!bottom) bottom = Vec2{x, y};
-        top = Vec2{x, y};
+    for (int row = 0; row < static_cast<int>(corner.y); ++row) {
+      for (int column = 0; column < static_cast<int>(corner.x); ++column) {
+        const Vec2 point{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F};
+        if (pixel(with, point) == pixel(without, point)) continue;
+        if (!bottom) bottom = point;
+        top = point;
       }
     }
     EXPECT_TRUE(top && bottom) << "the stream is out of sight";
