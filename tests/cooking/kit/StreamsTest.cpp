@@ -5,19 +5,55 @@
 namespace sweetshop {
 namespace {
 
+using drive::Player;
+
+using Gesture = void (*)(Player& player);
+
+void nothing(Player& /*player*/) {}
+
+void tapTheBrewButton(Player& player) {
+  player.wait(1.1F);  // The cup comes.
+  player.tap("coffe/make/kfj/make_kfj_an_1.png");
+}
+
+void pourOnce(Player& player) { drive::pourByTap(player); }
+
+void pourTwice(Player& player) {
+  drive::pourByTap(player);
+  drive::pourByTap(player);
+}
+
+// In the bowl go the powders, the egg and the butter, and then one of the three that are offered.
+template <const char* kTool>
+void takeFromTheThree(Player& player) {
+  pourTwice(player);
+  drive::dropEggAndButter(player);
+  const Query offered = same(player.waitFor(kTool));
+  player.tapUntil(offered, player.gone(offered));
+}
+
+constexpr char kSugar[] = "mudtorte/jl/cl_bt.png";
+constexpr char kVanilla[] = "mudtorte/jl/cl_xcj.png";
+constexpr char kWater[] = "mudtorte/jl/cl_sh.png";
+
 struct Pour {
   const char* step;
   const char* container;  // As it pours; or the machine that the stream runs from.
   Query stream;
   const char* vessel;
   int goods;
-  int earlierPours = 0;  // By other containers of the step, first.
+  Gesture before = nothing;
+  Gesture start = drive::pourByTilt;
 };
 
 void PrintTo(const Pour& pour, std::ostream* out) { *out << pour.step << " pouring from " << pour.container; }
 
 const Pour kPours[] = {
     {"ChocolateMakeMixtureScene", "mudtorte/jl/cl_cl.png", "cl_cl_?.png", "cl_sz.png", 5},
+    {"ChocolateMakeMixtureScene", "mudtorte/jl/cl_kk.png", "cl_kk_?.png", "cl_sz.png", 5, pourOnce},
+    {"ChocolateMakeMixtureScene", kSugar, "cl_bt_?.png", "cl_wan.png", 5, takeFromTheThree<kSugar>, drive::shake},
+    {"ChocolateMakeMixtureScene", kVanilla, "cl_xcj_?.png", "cl_wan.png", 5, takeFromTheThree<kVanilla>},
+    {"ChocolateMakeMixtureScene", kWater, "cl_sh_?.png", "cl_wan.png", 5, takeFromTheThree<kWater>},
     {"ChocolatePourChocolateMixtureScene", "mudtorte/qd/qd_qd_5.png",
      Query("mudtorte/qd/qd_qd_6.png") | Query("mudtorte/qd/qd_qd_7.png"), "mudtorte/qd/qd_qd_1.png", 5},
     {"ChocolatePourChocolateJamOnCake", "mudtorte/tj/tj_pot.png", "mudtorte/tj/tj_jam_juice*", "mudtorte/tj/tj_dgp.png",
@@ -25,10 +61,11 @@ const Pour kPours[] = {
     {"CoffeeGroundCoffeeScene", "coffe/make/kff/make_kfd.png", "coffe/make/kff/make_kd_?.png",
      "coffe/make/kff/make_kff_jq.png", 4},
     {"CoffeeMakeCoffeeScene", "coffe/make/kfj/make_kfj_jq.png", "coffe/make/kfj/make_kfj_ld_?.png",
-     "coffe/make/kfj/make_kfj_bz.png", 4},
+     "coffe/make/kfj/make_kfj_bz.png", 4, nothing, tapTheBrewButton},
     {"CoffeeToneCoffeeScene", "coffe/th/th_bcbhk.png", "coffe/th/th_bcbhx_?.png", "coffe/th/th_bxgbh.png", 4},
-    {"CoffeeToneCoffeeScene", "coffe/th/th_milk.png", "coffe/th/th_milk_?.png", "coffe/th/th_bxgbh.png", 4, 1},
-    {"CoffeeToneCoffeeScene", "coffe/th/th_water.png", "coffe/th/th_water_?.png", "coffe/th/th_bxgbh.png", 12, 2},
+    {"CoffeeToneCoffeeScene", "coffe/th/th_milk.png", "coffe/th/th_milk_?.png", "coffe/th/th_bxgbh.png", 4, pourOnce},
+    {"CoffeeToneCoffeeScene", "coffe/th/th_water.png", "coffe/th/th_water_?.png", "coffe/th/th_bxgbh.png", 12,
+     pourTwice},
     {"CoffeeFillingCoffeeScene", "coffe/dr/dr_bxqnf.png", "coffe/dr/dr_bxqn_?.png", "coffe/dr/dr_bz_1.png", 4},
     {"CoffeeFillingCoffeeScene", "coffe/dr/dr_bxqkf.png", "coffe/dr/dr_bxqd_?.png", "coffe/dr/dr_bz_2.png", 12},
 };
@@ -64,13 +101,8 @@ TEST_P(StreamsTest, RunsFromItsSpoutIntoItsVessel) {
   const auto& [pour, window] = GetParam();
   launch({.size = window});
   open(pour.step, pour.goods);
-  for (int earlier = 0; earlier < pour.earlierPours; ++earlier) drive::pourByTap(*this);
-  if (pour.step == std::string("CoffeeMakeCoffeeScene")) {
-    wait(1.1F);
-    tap("coffe/make/kfj/make_kfj_an_1.png");
-  } else {
-    drive::pourByTilt(*this);
-  }
+  pour.before(*this);
+  pour.start(*this);
   wait(1);
 
   const auto [top, bottom] = endsInSight(node<Node>(pour.stream));
