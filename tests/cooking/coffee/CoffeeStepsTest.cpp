@@ -27,8 +27,10 @@ class CoffeeStepsTest : public GameTest {
 
     Vec2 low = window(1, 1);
     Vec2 high;
-    for (float x = 0.5F; x < 320; ++x) {
-      for (float y = 0.5F; y < 480; ++y) {
+    for (int column = 0; column < 320; ++column) {
+      for (int row = 0; row < 480; ++row) {
+        const float x = static_cast<float>(column) + 0.5F;
+        const float y = static_cast<float>(row) + 0.5F;
         if (pixel(with, {x, y}) == pixel(without, {x, y})) continue;
         low = {std::min(low.x, x), std::min(low.y, y)};
         high = {std::max(high.x, x), std::max(high.y, y)};
