@@ -153,6 +153,18 @@ TEST_F(ScarSpriteTest, FliesFlyIntoANetHeldStillButNotIntoOneInTheBar) {
   EXPECT_EQ(heard("sound/onedown.mp3"), 2);
 }
 
+TEST_F(ScarSpriteTest, ANetHeldStillCatchesNothingUnderAPopUp) {
+  openTable(SceneInfo::kTornTable);
+  wait(3);
+  down(home(0));
+  bringTip(0, waitFor("new/tool/ql_bg_1_2.png").at(0.7F, 1));
+  down("ui/ui_skip_1.png", 1);
+  up(1);
+  const int left = count(freeFlies());
+  wait(3);
+  EXPECT_EQ(count(freeFlies()), left);
+}
+
 TEST_F(ScarSpriteTest, TheTrayUsesEachPlaceOnceAndThenIsFull) {
   Node* layer = plainLayer();
   PlateSprite* tray = place(layer, PlateSprite::create(), {.at = kCentre});
