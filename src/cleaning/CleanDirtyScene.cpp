@@ -155,9 +155,12 @@ void CleanDirtyScene::scarIsFixed(ScarSprite* scar) {
   audio().playEffect(kItemDoneSound);
   const ScarType type = scar->getScarInfo().type;
   const auto slot = static_cast<int>(std::ranges::find(levelInfo_.scarTypes, type) - levelInfo_.scarTypes.begin());
-  // Stains and fires that fade together all find their kind complete.
+  // A stain or a fire is fixed as it begins to fade, and says so a second later: its kind is complete when the last
+  // of its items has said so, and only then.
+  reported_.insert(scar);
   bool& done = kindDone_[static_cast<size_t>(slot)];
-  if (done || !std::ranges::all_of(scarSprites_[type], &ScarSprite::isDone)) return;
+  const auto isReported = [this](const ScarSprite* each) { return reported_.contains(each) && each->isDone(); };
+  if (done || !std::ranges::all_of(scarSprites_[type], isReported)) return;
   done = true;
 
   if (slot + 1 < kToolCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "cleaning/dirt/ScarSprite.h"
 #include "cleaning/tools/ItemsBarSprite.h"
@@ -49,6 +50,7 @@ class CleanDirtyScene : public PlayScene, public ScarSpriteDelegate, public Item
   LevelInfo levelInfo_;
   std::map<ScarType, std::vector<ScarSprite*>> scarSprites_;
   std::array<bool, kToolCount> kindDone_{};  // By the bar's slots.
+  std::set<const ScarSprite*> reported_;
   ItemsBarSprite* toolsBar_ = nullptr;
   PlateSprite* plateSprite_ = nullptr;
   Ref<Sprite> nextArrow_;

@@ -66,7 +66,11 @@ TEST_F(CleanDirtySceneTest, StainsThatFadeTogetherDoNotFreeTheWrenchWhileItWorks
     wait(0.3F);
   }
   up();
+  wait(0.2F);
+  EXPECT_EQ(count("new/tool/ql_tool_yz_?.png"), 2) << "one stain has gone";
+  EXPECT_FALSE(tool(2)->isTouchEnabled()) << "while two still fade";
   waitUntil([&] { return tool(2)->isTouchEnabled(); }, "the wrench");
+  EXPECT_EQ(heard("sound/onedown.mp3"), 2 + 1 + 3 + 1);
   down(home(2));
   bringTip(2, waitFor("new/tool/ql_tool_tllm_1.png").centre());
   up();

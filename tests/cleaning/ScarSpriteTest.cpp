@@ -7,6 +7,8 @@
 namespace sweetshop {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr auto kNail = "new/tool/ql_tool_cyst.png";
 constexpr auto kTray = "new/tool/ql_tool_spz.png";
 constexpr auto kSleepingWorm = "new/tool/ql_tool_czzl_3.png";
@@ -32,16 +34,21 @@ TEST_F(ScarSpriteTest, EachTableHasItsFourKindsInBarOrder) {
 
 TEST_F(ScarSpriteTest, TheFirstCreatorStaysAndASecondToolMustAlsoBeApplied) {
   launch();
-  const ScarRegister again{[](const ScarInfo&, Size) -> ScarSprite* { return nullptr; }, kScarTypeTowel,
-                           kToolTypeBroom};
-  ScarSprite* stain = ScarSprite::genScarSpriteWithType(kScarTypeTowel, {.type = kScarTypeTowel, .variant = 1}, {});
+  // A kind of its own, so that the game's ten stay as they are.
+  const auto kind = static_cast<ScarType>(10);
+  const ScarRegister first{
+      [](const ScarInfo& info, Size table) { return ScarSprite::genScarSpriteWithType(kScarTypeTowel, info, table); },
+      kind, kToolTypeTowel};
+  const ScarRegister again{[](const ScarInfo&, Size) -> ScarSprite* { return nullptr; }, kind, kToolTypeBroom};
+  EXPECT_THAT(getToolTypesOfScarType(kind), ElementsAre(kToolTypeTowel, kToolTypeBroom));
+  ScarSprite* stain = ScarSprite::genScarSpriteWithType(kind, {.type = kind, .variant = 1}, {});
   ASSERT_TRUE(stain);
   EXPECT_TRUE(stain->size() == windowSize());
   stain->setFixed(true);
   EXPECT_FALSE(stain->isDone());
   stain->setFinishedStep(2);
   EXPECT_TRUE(stain->isDone());
-  EXPECT_FALSE(ScarSprite::genScarSpriteWithType(static_cast<ScarType>(10), {}, {}));
+  EXPECT_FALSE(ScarSprite::genScarSpriteWithType(static_cast<ScarType>(11), {}, {}));
 }
 
 TEST_F(ScarSpriteTest, AToolPointsOutAndTouchesOnlyItsOwnUnfixedDirt) {
@@ -144,6 +151,18 @@ TEST_F(ScarSpriteTest, FliesFlyIntoANetHeldStillButNotIntoOneInTheBar) {
   wait(3);
   EXPECT_EQ(count(freeFlies()), 0);
   EXPECT_EQ(heard("sound/onedown.mp3"), 2);
+}
+
+TEST_F(ScarSpriteTest, ANetHeldStillCatchesNothingUnderAPopUp) {
+  openTable(SceneInfo::kTornTable);
+  wait(3);
+  down(home(0));
+  bringTip(0, waitFor("new/tool/ql_bg_1_2.png").at(0.7F, 1));
+  down("ui/ui_skip_1.png", 1);
+  up(1);
+  const int left = count(freeFlies());
+  wait(3);
+  EXPECT_EQ(count(freeFlies()), left);
 }
 
 TEST_F(ScarSpriteTest, TheTrayUsesEachPlaceOnceAndThenIsFull) {

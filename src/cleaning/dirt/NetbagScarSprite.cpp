@@ -3,6 +3,7 @@
 #include "cleaning/dirt/Effects.h"
 #include "cleaning/dirt/ScarSprite.h"
 #include "cleaning/tools/CleaningTools.h"
+#include "kit/popups/CPPopLayer.h"
 
 namespace sweetshop {
 namespace {
@@ -32,8 +33,9 @@ class NetbagScarSprite : public ScarSprite {
     }
   }
 
-  // Every frame while the net is held, so that a fly can fly into a net that is held still.
+  // Every frame while the net is held, so that a fly can fly into a net that is held still; but not under a pop-up.
   void update(float /*seconds*/) override {
+    if (PomeliDraw::CPPopLayer::isAnyShowing()) return;
     const auto fly = std::ranges::find_if(freeFlies_, [this](const Sprite* each) {
       return Rect::around(each->position(), each->size() * 2).contains(netPoint_);
     });
