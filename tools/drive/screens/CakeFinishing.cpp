@@ -12,12 +12,12 @@ namespace {
 constexpr int kChocolateCake = 5;
 
 template <class CakeScreen>
-Screen withCake(const char* name, Routine play) {
+Screen withCake(const char* name, const Routine& play) {
   const auto open = [](int goods) {
     orderAtCooking(goods);
     return CakeScreen::scene(GlazedCake::ofTheOrder());
   };
-  return {.name = name, .open = open, .play = std::move(play), .goods = kChocolateCake};
+  return {.name = name, .open = open, .play = play, .goods = kChocolateCake};
 }
 
 class FruitPages : public PopupSpriteDataSource {

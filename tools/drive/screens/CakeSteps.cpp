@@ -39,8 +39,8 @@ Routine finishBy(void (*gesture)(Player&)) {
 }
 
 template <class Step>
-Screen cakeStep(const char* name, Routine play) {
-  return {.name = name, .open = cooking<Step>, .play = std::move(play), .goods = kChocolateCake};
+Screen cakeStep(const char* name, const Routine& play) {
+  return {.name = name, .open = cooking<Step>, .play = play, .goods = kChocolateCake};
 }
 
 const ScreenTable screens{

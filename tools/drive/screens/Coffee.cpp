@@ -68,8 +68,8 @@ Scene* midway(int goods) {
 }
 
 template <class CoffeeScreen>
-Screen coffee(const char* name, Routine play) {
-  return {.name = name, .open = midway<CoffeeScreen>, .play = std::move(play), .goods = kMilkyCoffee};
+Screen coffee(const char* name, const Routine& play) {
+  return {.name = name, .open = midway<CoffeeScreen>, .play = play, .goods = kMilkyCoffee};
 }
 
 const ScreenTable screens{
