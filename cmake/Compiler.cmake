@@ -26,6 +26,13 @@ else()
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 endif()
 
+if(SWEETSHOP_FUZZ)
+  # Every reader is instrumented for coverage; the fuzzers' own link adds libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ignored-checks.txt)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports an impossible overlap inside std::string's own concatenation.
   add_compile_options(-Wno-restrict)

@@ -76,6 +76,14 @@ TEST_F(StageTest, SeveralEditsSwitchOnceAndSkipTheSceneBetween) {
   EXPECT_THAT(happenedIn(0.1F), ElementsAre());
   tap({10, 10});
   EXPECT_THAT(diary, ElementsAre("d touch"));
+  diary.clear();
+
+  stage().push(scene("e"));
+  stage().push(scene("f"));
+  EXPECT_THAT(happenedIn(0.1F), ElementsAre("d exit", "f enter", "f settled"));
+  stage().pop();
+  stage().pop();
+  EXPECT_THAT(happenedIn(0.1F), ElementsAre("f exit", "d enter", "d settled", "e gone", "f gone"));
 }
 
 TEST_F(StageTest, ACoveredSceneKeepsItsActionsAndTimersWaiting) {

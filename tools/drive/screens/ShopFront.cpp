@@ -70,6 +70,7 @@ void addTaskCard(Node* layer) {
 void addResultBoard(Node* layer) {
   const std::vector<LevelOrder>& orders = stageOrders();
   std::vector<CustomerResult> results;
+  results.reserve(orders.size());
   for (const LevelOrder& each : orders) {
     results.push_back({true, static_cast<int>(gameService().getGoodsInfoById(each.goodsId()).price)});
   }
