@@ -46,7 +46,7 @@ void playCream(Player& player) {
 
 // With white cream in the plain cup, as far as the screen needs earlier choices.
 template <class SmoothieScreen>
-Screen smoothieScreen(const char* name, Routine play) {
+Screen smoothieScreen(const char* name, const Routine& play) {
   const auto open = [](int goods) {
     orderAtCooking(goods);
     order().smoothieCupImage = kPlainCup;
@@ -54,7 +54,7 @@ Screen smoothieScreen(const char* name, Routine play) {
     if (std::is_same_v<SmoothieScreen, SmoothiesDisplayScene>) order().decorationNode = Sprite::create(kWhiteCream);
     return SmoothieScreen::scene();
   };
-  return {.name = name, .open = open, .play = std::move(play), .goods = kStrawberrySmoothie};
+  return {.name = name, .open = open, .play = play, .goods = kStrawberrySmoothie};
 }
 
 const ScreenTable screens{
