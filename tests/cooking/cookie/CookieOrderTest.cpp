@@ -32,8 +32,10 @@ class CookieOrderTest : public GameTest, public testing::WithParamInterface<Orde
   // Of a square on the front cookie.
   static float shareOf(Color color, const Image& photo) {
     int matching = 0;
-    for (float y = 140; y < 190; ++y) {
-      for (float x = 140; x < 190; ++x) matching += isColor(color, 14).Matches(pixel(photo, {x, y}));
+    for (int y = 140; y < 190; ++y) {
+      for (int x = 140; x < 190; ++x) {
+        matching += isColor(color, 14).Matches(pixel(photo, {static_cast<float>(x), static_cast<float>(y)}));
+      }
     }
     return static_cast<float>(matching) / (50 * 50);
   }

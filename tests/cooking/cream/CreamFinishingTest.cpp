@@ -109,8 +109,11 @@ TEST_F(CreamFinishingTest, NoSauceShowsAnywhereBeforeItIsRubbedOn) {
     place(serving, format("rosefrostcup/zl/jl/zl_jl_jl_%d.png", sauce + 1), {.points = {160, 251}, .z = -1});
     const Image covered = shot();
     int showing = 0;
-    for (float y = 190; y < 315; ++y) {
-      for (float x = 90; x < 230; ++x) showing += std::abs(pixel(plain, {x, y}).g - pixel(covered, {x, y}).g) > 40;
+    for (int y = 190; y < 315; ++y) {
+      for (int x = 90; x < 230; ++x) {
+        const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        showing += std::abs(pixel(plain, at).g - pixel(covered, at).g) > 40;
+      }
     }
     EXPECT_EQ(showing, 0) << sauce;
   }
