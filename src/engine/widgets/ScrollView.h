@@ -30,6 +30,8 @@ class ScrollView : public Layer {
   Vec2 offset() const { return container_->position(); }
   void setOffset(Vec2 offset);
   void scrollTo(Vec2 offset, float seconds = kUsualScrollSeconds);
+  // Leaves the content where it is, ending a glide or a fling.
+  void stopMoving();
   // The offset that shows the top of the content.
   Vec2 topOffset() const { return {0, height() - contentSize().height}; }
 
@@ -57,7 +59,6 @@ class ScrollView : public Layer {
   Vec2 alongDirection(Vec2 motion) const;
   Vec2 withinEnds(Vec2 offset) const;
   void moveContainer(Vec2 offset);
-  void stopMoving();
   void coast();
 
   Ref<Node> container_;

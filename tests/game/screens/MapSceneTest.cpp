@@ -66,6 +66,18 @@ TEST_F(MapSceneTest, TwoFingersOpenOneCardAndALaterCardReplacesItsLevel) {
   EXPECT_TRUE(order().skippedSteps.empty());
 }
 
+TEST_F(MapSceneTest, AChosenLevelStopsTheRoadWhereItIs) {
+  settings().setInt("Stage", 20);
+  open("MapScene");
+  wait(0.4F);
+  // Tapped where it is passing, without waiting for it to come to rest.
+  tap(drive::look(kMarker).at(0).centre());
+  ASSERT_TRUE(seesCard());
+  const float stopped = waitFor(picture(kMarker).evenOutOfSight()).centre().y;
+  wait(1);
+  EXPECT_EQ(waitFor(picture(kMarker).evenOutOfSight()).centre().y, stopped);
+}
+
 TEST_F(MapSceneTest, TheCardShowsItsLevelAndOffersTheStartAfterTheLastOrder) {
   openAtStage(20);
   tap(kMarker);

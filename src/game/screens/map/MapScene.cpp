@@ -73,6 +73,9 @@ void MapScene::onEnterFinished() {
 }
 
 void MapScene::selectRoom(int level) {
+  // The card opens over a road that stands still.
+  stopAllActions();
+  road_->stopMoving();
   auto* card = taskCard_.open(this, ShowTaskLayer::create(), {.animated = false});
   if (!card) return;
   playButtonSound();
