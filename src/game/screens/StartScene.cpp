@@ -65,7 +65,10 @@ bool StartScene::init() {
   DailyTaskButton* miniGames = DailyTaskButton::create();
   miniGames->onTap([this] { playMiniGame(); });
   initPulsingBtn(miniGames, {0.35F, 0.06F}, 1.7F);
-  initPulsingBtn(MoreGamesButton::create(), {0.65F, 0.05F}, 2);
+  MoreGamesButton* moreGames = MoreGamesButton::create();
+  // This one beats from the start, under its pop-in, and starts again once it has popped in.
+  moreGames->startAnimation();
+  initPulsingBtn(moreGames, {0.65F, 0.05F}, 2);
   initMusicBtn(2.3F);
   place(this, lq::ChargingBoostNode::create(false), {.at = kTopRight, .points = {-40, -40}, .z = 1000});
   return true;

@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -23,6 +24,20 @@ TEST_F(StartSceneTest, TheMusicStaysOffAcrossScreensUntilItIsSwitchedOn) {
   tap("ui/ui_volume_3.png");
   EXPECT_TRUE(audio().isMusicPlaying());
   EXPECT_TRUE(sees("ui/ui_volume_1.png"));
+}
+
+// Its beat starts with the screen, hidden by the pop-in, so it beats once more as soon as the pop-in ends.
+TEST_F(StartSceneTest, MoreGamesPopsInInItsTurnAndBeatsRightAfter) {
+  launch();
+  AppConfig::getInstance()->setIsMoreGame(true);
+  open("StartScene");
+  const auto width = [&] { return waitFor(picture("ui_moregames.png").evenOutOfSight()).box.width; };
+  wait(1.95F);
+  EXPECT_EQ(width(), 0);
+  wait(0.65F);
+  const float beating = width();
+  wait(0.5F);
+  EXPECT_GT(beating, 1.1F * width());
 }
 
 TEST_F(StartSceneTest, TheBackKeyAndThePortalAskTheHostAndStay) {
