@@ -80,7 +80,7 @@ void LQBonusMenuItem::setEnabled(bool enabled) {
   if (!enabled) {
     discard(glow_);
   } else if (!glow_) {
-    glow_ = place(this, kGlow, {.at = kCentre, .z = -2});
+    glow_ = place(this, kGlow, {.at = kCentre, .z = -1});
     glow_->run(glimmer(0.3F));
   }
 }
