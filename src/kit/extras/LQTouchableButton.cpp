@@ -9,7 +9,8 @@ bool LQTouchableButton::init() {
 
 void LQTouchableButton::touchEvent(TouchPhase phase) {
   if (phase == TouchPhase::kMoved) setPosition(position() + toParent(touch().location) - toParent(lastTouch_));
-  lastTouch_ = touch().location;
+  const bool over = phase == TouchPhase::kEnded || phase == TouchPhase::kCancelled;
+  lastTouch_ = over ? Vec2{} : touch().location;
   if (phase == TouchPhase::kCancelled) report(TouchPhase::kEnded);
   report(phase);
 }
