@@ -93,6 +93,19 @@ TEST_F(FurtherGamesTest, OnlyAFreshLongSwipeFromTheLeftPartSorts) {
   slide({300, 300});
   up();
   EXPECT_EQ(swipes(), 1);
+
+  // A finger that comes while the swiping one is still down is passed over, also once that one has lifted.
+  down({20, 100});
+  slide({120, 100}, 0.05F);
+  wait(0.5F);
+  down({20, 200}, 1);
+  slide({60, 200}, 0.05F, 1);
+  up();
+  slide({300, 200}, 0.1F, 1);
+  up(1);
+  EXPECT_EQ(swipes(), 2);
+  drag({20, 100}, {200, 100});
+  EXPECT_EQ(swipes(), 3);
 }
 
 TEST(SortingRules, BoxesJoinInTurnAndNoPictureComesFourTimesRunning) {

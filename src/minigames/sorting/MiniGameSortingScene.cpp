@@ -58,22 +58,32 @@ void MiniGameSortingScene::addNewActors() {
   }
 }
 
+// A touch that begins while a swipe is played out, or while the finger that made the last one is still down, is
+// passed over for good.
 void MiniGameSortingScene::onTouchesBegan(Touches touches) {
-  if (isPlaying() && busyFrames_ == 0) finger_ = touches.back().id;
+  if (isPlaying() && busyFrames_ == 0 && !fingerUsed_) finger_ = touches.back().id;
 }
 
 void MiniGameSortingScene::onTouchesMoved(Touches touches) {
   for (const Touch& touch : touches) {
     const float way = touch.location.x - touch.startLocation.x;
-    if (isPlaying() && touch.id == finger_ && std::abs(way) > kShortestSwipe &&
+    if (isPlaying() && touch.id == finger_ && !fingerUsed_ && std::abs(way) > kShortestSwipe &&
         touch.startLocation.x < kSwipeStartLimit) {
       swipe(way > 0);
     }
   }
 }
 
+void MiniGameSortingScene::onTouchesEnded(Touches touches) {
+  for (const Touch& touch : touches) {
+    if (touch.id != finger_) continue;
+    finger_.reset();
+    fingerUsed_ = false;
+  }
+}
+
 void MiniGameSortingScene::swipe(bool toTheRight) {
-  finger_.reset();
+  fingerUsed_ = true;
   busyFrames_ = kSortFrames;
   rightSwipe_ = rules_.isCorrect(toTheRight);
   if (!rightSwipe_) {

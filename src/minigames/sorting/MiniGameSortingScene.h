@@ -16,6 +16,7 @@ class MiniGameSortingScene : public MiniGameScene {
 
   void onTouchesBegan(Touches touches) override;
   void onTouchesMoved(Touches touches) override;
+  void onTouchesEnded(Touches touches) override;
 
  private:
   static constexpr int kSeconds = 45;
@@ -33,7 +34,8 @@ class MiniGameSortingScene : public MiniGameScene {
   Ref<Layer> topLayer_;
   std::vector<Sprite*> boxes_;
   std::deque<Ref<Sprite>> actors_;  // As the rules' queue.
-  std::optional<int> finger_;       // The one that may still make a swipe.
+  std::optional<int> finger_;       // The one that is followed, until it lifts.
+  bool fingerUsed_ = false;         // It has made its swipe.
   int busyFrames_ = 0;
   bool rightSwipe_ = false;
 };
