@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "bridge/PXSpread.h"
 #include "drive/Failure.h"
 #include "drive/Json.h"
@@ -73,6 +74,15 @@ TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
   EXPECT_THAT(listed, ElementsAre("behind", "front", "clear", "outside"));
   EXPECT_THAT(texts(), ElementsAre("behind", "front"));
   EXPECT_EQ(count(text("*").inside(text("fr?nt"))), 1);
+}
+
+TEST_F(HarnessTest, TheRatingDialogOpensAsTheGameOpensItAndEitherButtonClosesIt) {
+  for (const char* button : {"rating/ui_later_2.png", "rating/ui_vote_1.png"}) {
+    open("RatingBarLayer");
+    tap(button);
+    EXPECT_FALSE(sees("rating/ui_dbt.png")) << button;
+  }
+  EXPECT_FALSE(AppConfig::getInstance()->getIsRatingPage());
 }
 
 TEST_F(HarnessTest, OpeningAScreenClearsWhatAWidgetLeftAboveTheScenes) {

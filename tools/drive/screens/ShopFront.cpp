@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "drive/Screens.h"
 #include "game/screens/StartScene.h"
 #include "game/screens/hall/GuideIndicatorSprite.h"
@@ -17,7 +18,7 @@
 #include "kit/engagement/LQBonusMenuItem.h"
 #include "kit/engagement/LQ_BonusLayer.h"
 #include "kit/engagement/MoreGamesButton.h"
-#include "kit/engagement/RatingBarLayer.h"
+#include "kit/engagement/RatingBarService.h"
 
 // From the start screen to the cleaning, and from the end of a level back to the map.
 namespace sweetshop::drive {
@@ -98,6 +99,16 @@ void addGuideArrow(Node* layer) {
   place(layer, GuideIndicatorSprite::create(GuideIndicatorSprite::Direction::kDown), {.at = kCentre})->runJumpAction();
 }
 
+// Through the service, above every scene, as the map asks for it: its buttons close it there. The configuration's
+// switch is on only for the asking.
+void showRatingDialog(Node* /*layer*/) {
+  AppConfig* config = AppConfig::getInstance();
+  const bool wasOn = config->getIsRatingPage();
+  config->setIsRatingPage(true);
+  lq::RatingBarService::showRating(true, 0);
+  config->setIsRatingPage(wasOn);
+}
+
 void addMoreGames(Node* layer) {
   place(layer, MoreGamesButton::create(), {.at = kCentre, .visible = true})->startAnimation();
 }
@@ -114,7 +125,7 @@ const WidgetTable widgets{
     {"GuideIndicatorSprite", addGuideArrow},
     {"LQBonusMenuItem", addBonusButton},
     {"LQ_BonusLayer", [](Node* layer) { layer->addChild(LQ_BonusLayer::create()); }},
-    {"RatingBarLayer", [](Node* layer) { place(layer, lq::RatingBarLayer::create())->showLayer(); }},
+    {"RatingBarLayer", showRatingDialog},
     {"ChargingBoostNode", [](Node* layer) { place(layer, lq::ChargingBoostNode::create(false), {.at = kCentre}); }},
     {"DailyTaskButton",
      [](Node* layer) { place(layer, DailyTaskButton::create(), {.at = kCentre})->startAnimation(); }},
