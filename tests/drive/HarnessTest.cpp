@@ -138,12 +138,15 @@ TEST_F(HarnessTest, InTheBackgroundOnlyTheWallClockMoves) {
 }
 
 TEST_F(HarnessTest, AMalformedCommandFailsWithAReason) {
-  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap 1", "down 1 2 0.5",
-                           "key home", "video on", "set Key {", "set Key [1]", "open Nowhere", "shot /nowhere/a.png"}) {
+  for (const char* line :
+       {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap 1", "down 1 2 0.5", "key home",
+        "video on", "set Key {", "set Key [1]", "open Nowhere", "open HallScene 15",
+        "open SmoothiesMakeSmoothiesScene 0", "open CookieRollFlourScene 14", "shot /nowhere/a.png"}) {
     const Value answer = command(line);
     EXPECT_EQ(answer["ok"], Value(false)) << line;
     EXPECT_NE(answer["error"].asString(), "") << line;
   }
+  EXPECT_EQ(command("open SmoothiesMakeSmoothiesScene 6")["ok"], Value(true));
 }
 
 TEST_F(HarnessTest, TheProgramKeepsSettingsAcrossRunsAndItsExitCodeTellsOfAFailedCommand) {

@@ -5,7 +5,9 @@
 
 #include "drive/Failure.h"
 #include "drive/Harness.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
+#include "game/state/GameService.h"
 #include "game/state/GoodsInfo.h"
 
 namespace sweetshop::drive {
@@ -33,6 +35,8 @@ class Showcase : public Scene {
 };
 
 void finishChange(Harness& harness) { Player(harness).settle(); }
+
+GoodsInfo::GoodsType kindOf(int goods) { return gameService().getGoodsInfoById(goods).type; }
 
 void show(Harness& harness, const Screen& screen, int goods) {
   if (screen.over.empty()) {
@@ -80,6 +84,9 @@ void openScreen(Harness& harness, const std::string& name, std::optional<int> go
   // What an earlier widget left above every scene would cover this one.
   if (Node* overlay = stage().overlay()) overlay->removeAllChildren();
   if (const Screen* screen = findScreen(name)) {
+    if (goods && screen->sameKindOnly && kindOf(*goods) != kindOf(screen->goods)) {
+      throw Failure(format("%s makes no goods %d", name.c_str(), *goods));
+    }
     show(harness, *screen, goods.value_or(screen->goods));
   } else if (const auto widget = tables().widgets.find(name); widget != tables().widgets.end()) {
     widget->second.addTo(openPlainLayer(harness, name));

@@ -23,6 +23,8 @@ struct Screen {
   std::string over;
   // The goods when `open` is given none.
   int goods = 0;
+  // A cooking chain's screen, which makes only goods of the same kind as those.
+  bool sameKindOnly = false;
 };
 
 // Something that is no screen of its own. It is shown on a plain, window-sized layer.

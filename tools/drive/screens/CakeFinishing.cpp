@@ -17,7 +17,7 @@ Screen withCake(const char* name, const Routine& play) {
     orderAtCooking(goods);
     return CakeScreen::scene(GlazedCake::ofTheOrder());
   };
-  return {.name = name, .open = open, .play = play, .goods = kChocolateCake};
+  return {.name = name, .open = open, .play = play, .goods = kChocolateCake, .sameKindOnly = true};
 }
 
 class FruitPages : public PopupSpriteDataSource {

@@ -40,7 +40,7 @@ Routine finishBy(void (*gesture)(Player&)) {
 
 template <class Step>
 Screen cakeStep(const char* name, const Routine& play) {
-  return {.name = name, .open = cooking<Step>, .play = play, .goods = kChocolateCake};
+  return {.name = name, .open = cooking<Step>, .play = play, .goods = kChocolateCake, .sameKindOnly = true};
 }
 
 const ScreenTable screens{

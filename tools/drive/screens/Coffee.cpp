@@ -69,7 +69,7 @@ Scene* midway(int goods) {
 
 template <class CoffeeScreen>
 Screen coffee(const char* name, const Routine& play) {
-  return {.name = name, .open = midway<CoffeeScreen>, .play = play, .goods = kMilkyCoffee};
+  return {.name = name, .open = midway<CoffeeScreen>, .play = play, .goods = kMilkyCoffee, .sameKindOnly = true};
 }
 
 const ScreenTable screens{

@@ -65,7 +65,7 @@ Scene* withPlainCookies(int goods) {
 }
 
 Screen cookieScreen(const char* name, Scene* (*open)(int goods), Routine play) {
-  return {.name = name, .open = open, .play = std::move(play), .goods = kHeartCookies};
+  return {.name = name, .open = open, .play = std::move(play), .goods = kHeartCookies, .sameKindOnly = true};
 }
 
 const ScreenTable screens{

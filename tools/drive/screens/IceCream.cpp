@@ -92,7 +92,7 @@ void addFizzyJuice(Node* layer) {
 }
 
 Screen creamScreen(const char* name, Scene* (*open)(int goods), Routine play) {
-  return {.name = name, .open = open, .play = std::move(play), .goods = kIceCream};
+  return {.name = name, .open = open, .play = std::move(play), .goods = kIceCream, .sameKindOnly = true};
 }
 
 const ScreenTable screens{

@@ -54,7 +54,7 @@ Screen smoothieScreen(const char* name, const Routine& play) {
     if (std::is_same_v<SmoothieScreen, SmoothiesDisplayScene>) order().decorationNode = Sprite::create(kWhiteCream);
     return SmoothieScreen::scene();
   };
-  return {.name = name, .open = open, .play = play, .goods = kStrawberrySmoothie};
+  return {.name = name, .open = open, .play = play, .goods = kStrawberrySmoothie, .sameKindOnly = true};
 }
 
 const ScreenTable screens{
