@@ -1,5 +1,7 @@
 #include "minigames/shell/MiniGamePopLayer.h"
 
+#include "engine/render/Renderer.h"
+
 namespace sweetshop::MINIGAMEUI {
 
 MiniGamePopLayer::MiniGamePopLayer() : ColorLayer(kBlack, 0) {
@@ -26,6 +28,10 @@ void MiniGamePopLayer::onEnter() {
 
 void MiniGamePopLayer::onExit() {
   if (onExit_) onExit_();
+}
+
+void MiniGamePopLayer::draw(Renderer& renderer, const Affine& toWorld) {
+  renderer.fill(toWorld, toWorld.inverse().bounds(Rect::of(windowSize())), premultiplied(color(), opacity()));
 }
 
 }  // namespace sweetshop::MINIGAMEUI

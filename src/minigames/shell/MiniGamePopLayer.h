@@ -12,7 +12,8 @@ class MiniGamePopLayerCloseDelegate {
 
 namespace MINIGAMEUI {
 
-// The dimmer under a panel: black, transparent at first. While it is shown it keeps every touch from what lies below.
+// The dimmer under a panel: black, transparent at first. While it is shown it keeps every touch from what lies below,
+// and it darkens the whole window, however it is placed and scaled.
 class MiniGamePopLayer : public ColorLayer, public MiniGamePopLayerCloseDelegate {
  public:
   static MiniGamePopLayer* create() { return make<MiniGamePopLayer>(); }
@@ -34,6 +35,7 @@ class MiniGamePopLayer : public ColorLayer, public MiniGamePopLayerCloseDelegate
  protected:
   void onEnter() override;
   void onExit() override;
+  void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
   Ref<Sprite> background_;

@@ -46,6 +46,35 @@ TEST_F(MiniGamePanelsTest, ADimmerTakesEveryTouchWhileItIsShown) {
   EXPECT_FALSE(sees("ui_xst.png"));
 }
 
+TEST_F(MiniGamePanelsTest, OnATabletsWindowThePanelsAndCellsStandInTheMiddleAndTheDimmerCoversIt) {
+  launch({.size = {768, 1024}});
+  const float middle = windowSize().width / 2;
+  const struct {
+    const char* screen;
+    const char* board;
+  } panels[] = {{"MiniGameCountDownLayer", "daojishi_3.png"},
+                {"MiniGameTapLayer", "shouzhi1.png"},
+                {"MiniGameResult", "gfbar.png"},
+                {"MiniGameBoxScene", "boxBar.png"},
+                {"MiniGameGameOver", "newpannel.png"}};
+  for (const auto& [screen, board] : panels) {
+    SCOPED_TRACE(screen);
+    open(screen);
+    EXPECT_NEAR(waitFor(commonPicture(board)).centre().x, middle, 0.5F);
+  }
+  wait(1);
+  const Image dimmed = shot();
+  for (const Vec2 corner : {Vec2{1, 1}, Vec2{windowSize().width - 1, windowSize().height - 1}}) {
+    EXPECT_EQ(pixel(dimmed, corner), pixel(dimmed, {middle, 20}));
+  }
+
+  open("MiniGameMainPage");
+  const float left = waitFor(commonPicture("game1.png")).centre().x;
+  const float right = waitFor(commonPicture("game2.png")).centre().x;
+  // The grid's own margin leaves it a point and a half left of the middle.
+  EXPECT_NEAR((left + right) / 2, middle, 2);
+}
+
 TEST_F(MiniGamePanelsTest, ThePrizeDrawStoresAWinAndThenAlsoClosesTheScreenUnderIt) {
   std::set<bool> outcomes;
   for (int draw = 0; draw < 12; ++draw) {

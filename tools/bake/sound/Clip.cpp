@@ -38,6 +38,12 @@ float Clip::peak() const {
   return peak;
 }
 
+float Clip::mean() const {
+  if (samples_.empty()) return 0;
+  return static_cast<float>(std::accumulate(samples_.begin(), samples_.end(), 0.0) /
+                            static_cast<double>(samples_.size()));
+}
+
 void Clip::mix(const Clip& other, double start) {
   const size_t first = samplesIn(start);
   samples_.resize(std::max(samples_.size(), first + other.samples_.size()));

@@ -17,6 +17,8 @@ class Clip {
 
   double duration() const { return static_cast<double>(samples_.size()) / kRate; }
   float peak() const;
+  /// The average sample: 0 for a wave that swings as far up as down.
+  float mean() const;
 
   void mix(const Clip& other, double start);
   void amplify(float gain);

@@ -14,6 +14,8 @@ constexpr float kPeak = 0.32F;
 /// Keeps a steady noise from being louder than a short one of the same peak.
 constexpr float kAverage = 0.09F;
 constexpr float kSilence = 0.0001F;
+/// A sound whose samples lean further to one side than this, as a share of full scale, clicks and sounds thin.
+constexpr float kMostLean = 0.01F;
 
 /// Reads "notes INSTRUMENT TEMPO NOTES [| EFFECTS]", or else sox effects.
 Sound::Layer layerOf(const std::string& text) {
@@ -138,6 +140,10 @@ Strings Sound::make() const {
   }
   whole.normalise(kPeak, kAverage);
   whole.amplify(static_cast<float>(std::pow(10, level / 20)));
+  if (const float mean = whole.mean(); std::abs(mean) > kMostLean) {
+    throw Error("the mean of its samples is " + formatNumber(mean) + " of full scale, further from silence than " +
+                formatNumber(kMostLean) + ": the wave is lopsided");
+  }
 
   Strings files;
   for (const std::string& name : names) files.push_back(studio.encode(whole, name));

@@ -9,8 +9,6 @@ namespace sweetshop {
 MiniGamePanel::MiniGamePanel() : dimmer_(place(this, MINIGAMEUI::MiniGamePopLayer::create())) {
   dimmer_->setIsSelfDismiss(false);
   MiniGameUtil::scaleLayerToLeftbottom(dimmer_);
-  // Shrunk for a short window, it must still darken all of it.
-  dimmer_->setSize(windowSize() * (1 / dimmer_->scale()));
 }
 
 Sprite* MiniGamePanel::placeInMiddle(std::string_view picture) {
