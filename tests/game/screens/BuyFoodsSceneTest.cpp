@@ -187,6 +187,35 @@ TEST_F(BuyFoodsSceneTest, BackGivesUpOneCustomerWithTheCleaningCoins) {
   EXPECT_THAT(gameService().getCurrentLevelData(), testing::ElementsAre(CustomerResult{.served = false, .profit = 35}));
 }
 
+struct Window {
+  int width;
+  int height;
+  int goods;
+};
+
+class ShopInEveryWindow : public BuyFoodsSceneTest, public testing::WithParamInterface<Window> {};
+
+TEST_P(ShopInEveryWindow, ScrolledToTheEndTheLastPricesStandClearOfTheList) {
+  launch({.size = {GetParam().width, GetParam().height}});
+  enterShop(GetParam().goods, 0);
+  for (int roll = 0; roll < 2; ++roll) rollShelves(window(0.5F, 0.5F), 0.45F * window(0, 1).y);
+  wait(1.5F);
+  const float listTop = waitFor("hall/ui_slb.png").box.top();
+  const std::vector<Seen> tags = findAll("hall/ui_bqjg.png");
+  for (const Seen& tag : tags) EXPECT_GE(tag.box.y, listTop - 0.01F);
+  // The salt stands last, on its price tag.
+  const float saltFoot = waitFor(onShelf(kSalt)).box.y;
+  EXPECT_TRUE(std::ranges::any_of(tags, [&](const Seen& tag) { return std::abs(tag.box.y - saltFoot) < 0.01F; }));
+}
+
+// The list's top edge lies lower with one row of recipe than with two, and covers more of a taller window.
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopInEveryWindow,
+                         testing::Values(Window{640, 960, kIceCream}, Window{640, 1136, kMilkyCoffee},
+                                         Window{768, 1024, kIceCream}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(BuyFoodsSceneTest, ForwardStartsTheCookingOnceAndBackComesTooLate) {
   constexpr int kGreenTeaCake = 14;
   enterShop(kGreenTeaCake, 27);

@@ -24,8 +24,10 @@ constexpr auto kFailStamp = "ui/ui_shibai.png";
 constexpr float kLeft = 0.23F;
 constexpr float kRight = 0.77F;
 constexpr float kBeat = 0.2F;
+// Small enough that two digits keep clear of the tool and of the coin.
+constexpr float kAmountSize = 16;
 constexpr EarningsBar::Layout kBarLayout{
-    .digitScale = 0.25F, .earnedAt = 0.45F, .slashAt = 0.55F, .possibleAt = 0.65F, .wholePercents = true};
+    .digitScale = 0.25F, .slashAt = 0.55F, .possibleAt = 0.65F, .wholePercents = true};
 
 void flickIn(Node* node, float wait, float peak, float rest) {
   node->setScale(0);
@@ -76,8 +78,8 @@ void AccountLayer::addRow(const Task& task, int index, float wait) {
   Sprite* box = place(row, kMarkBox, {.at = {0.82F, 0.5F}});
   flickIn(place(box, task.done ? kTick : kCross, {.at = kCentre}), wait, 2, 1.1F);
   flickIn(place(row, kCoinIcon, {.at = {0.6F, 0.5F}}), wait, 1.2F, 1);
-  flickIn(place(row, Label::create(std::to_string(task.coins), {.size = 20}), {.at = {0.4F, 0.5F}, .z = 1}), wait, 1.2F,
-          1);
+  Label* amount = Label::create(std::to_string(task.coins), {.size = kAmountSize});
+  flickIn(place(row, amount, {.at = {0.4F, 0.5F}, .z = 1}), wait, 1.2F, 1);
   place(row, task.picture, {.at = {0.2F, 0.5F}, .scale = 0.4F});
 }
 

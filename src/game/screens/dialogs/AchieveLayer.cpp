@@ -12,7 +12,7 @@ constexpr auto kHappyCustomer = "ui/ui_zhwz.png";
 constexpr ButtonLook kGoOn{"ui/ui_tcan.png", "ui/ui_tcan_1.png"};
 
 constexpr Vec2 kCorner{0.93F, 0.93F};
-constexpr EarningsBar::Layout kBarLayout{.digitScale = 0.17F, .earnedAt = 0.48F, .slashAt = 0.6F, .possibleAt = 0.71F};
+constexpr EarningsBar::Layout kBarLayout{.digitScale = 0.17F, .slashAt = 0.6F, .possibleAt = 0.71F};
 
 }  // namespace
 

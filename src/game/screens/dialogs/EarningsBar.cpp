@@ -22,15 +22,26 @@ EarningsBar::EarningsBar(int earned, int possible, const Layout& layout) : Sprit
   place(this, ProgressBar::create(kFill), {.at = kCentre})->run(progress(kSecondsToFill * share, 0, percent));
   place(this, kCoin, {.at = {0.1F, 0.5F}, .z = 2});
 
-  write(std::to_string(earned), layout.earnedAt, layout.digitScale);
-  write("/", layout.slashAt, layout.digitScale);
-  write(std::to_string(possible), layout.possibleAt, layout.digitScale);
+  const Size sheet = Sprite::create(kDigits)->size();
+  const auto label = [&](std::string_view text) {
+    return GlyphLabel::withCharacterMap(text, kDigits, {sheet.width / kGlyphs, sheet.height}, '.');
+  };
+  GlyphLabel* earnedLabel = label(std::to_string(earned));
+  GlyphLabel* slashLabel = label("/");
+  GlyphLabel* possibleLabel = label(std::to_string(possible));
+
+  // Half widths as shown; a label that could not be made has none.
+  const auto half = [&](const GlyphLabel* text) { return text ? text->width() * layout.digitScale / 2 : 0; };
+  const float slash = layout.slashAt * width();
+  const float possibleAt = layout.possibleAt * width();
+  const float gap = possibleAt - half(possibleLabel) - (slash + half(slashLabel));
+  write(earnedLabel, slash - half(slashLabel) - gap - half(earnedLabel), layout.digitScale);
+  write(slashLabel, slash, layout.digitScale);
+  write(possibleLabel, possibleAt, layout.digitScale);
 }
 
-void EarningsBar::write(std::string_view text, float across, float scale) {
-  const Size sheet = Sprite::create(kDigits)->size();
-  place(this, GlyphLabel::withCharacterMap(text, kDigits, {sheet.width / kGlyphs, sheet.height}, '.'),
-        {.at = {across, 0.5F}, .anchor = kCentre, .z = 10, .scale = scale});
+void EarningsBar::write(GlyphLabel* label, float centre, float scale) {
+  place(this, label, {.at = {0, 0.5F}, .points = {centre, 0}, .anchor = kCentre, .z = 10, .scale = scale});
 }
 
 }  // namespace sweetshop

@@ -9,8 +9,7 @@ class EarningsBar : public Sprite {
  public:
   struct Layout {
     float digitScale;
-    // Across the bar.
-    float earnedAt;
+    // The centres across the bar. The earned coins keep as far left of the slash as the possible keep right of it.
     float slashAt;
     float possibleAt;
     bool wholePercents = false;
@@ -22,7 +21,7 @@ class EarningsBar : public Sprite {
   EarningsBar(int earned, int possible, const Layout& layout);
 
  private:
-  void write(std::string_view text, float across, float scale);
+  void write(GlyphLabel* label, float centre, float scale);
 };
 
 }  // namespace sweetshop

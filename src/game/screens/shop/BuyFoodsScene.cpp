@@ -84,7 +84,9 @@ void BuyFoodsScene::loadAllGoods() {
     foodButtons_[food.id] = button;
     buttons.emplace_back(button);
   }
-  foodListView_->putOnShelves(std::move(buttons), kItemsPerShelf, kShelfSpacing);
+  // The list's top edge overlaps the grid's foot; scrolled to the end, the last shelf stands above it.
+  const float hidden = shoppingList_->getCollapsedTop() - shoppingList_->getTopPartHeight();
+  foodListView_->putOnShelves(std::move(buttons), kItemsPerShelf, kShelfSpacing, hidden);
 }
 
 void BuyFoodsScene::loadShoppingListAnimation() {

@@ -65,7 +65,7 @@ void ShoppingListLayer::loadDataInfo() {
   place(bgSprite_, kSeparator, {.at = {0.535F, 0}, .points = {0, separatorLine_}});
 }
 
-float ShoppingListLayer::getTopPartHeight() const { return bgSprite_->height() - separatorLine_ - 0.045F * height(); }
+float ShoppingListLayer::getTopPartHeight() const { return getCollapsedTop() - 0.045F * height(); }
 
 void ShoppingListLayer::showFull(bool full, bool animated) {
   if (full == isFull_ || bgSprite_->hasAction(kJumpTag) || (animated && bgSprite_->hasAction(kMoveTag))) return;

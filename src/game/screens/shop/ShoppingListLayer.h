@@ -31,8 +31,10 @@ class ShoppingListLayer : public Layer {
   Button* getAutoBuyButton() const { return autoBuyButton_; }
   void setDelegate(ShoppingListLayerDelegate* delegate) { delegate_ = delegate; }
 
-  // How much of the window the collapsed list covers.
+  // Where the shelves above the collapsed list begin: a little below its top edge, which overlaps them.
   float getTopPartHeight() const;
+  // How far up the window the collapsed list reaches, its tab included.
+  float getCollapsedTop() const { return bgSprite_->height() - separatorLine_; }
 
   void showFull(bool full, bool animated);
   void swithShowOrHide() { showFull(!isFull_, true); }

@@ -80,6 +80,35 @@ TEST_F(DialogTest, AFullCleaningOffersToGoOn) {
   EXPECT_EQ(coinService().getRemainCoins(), 17);
 }
 
+TEST_F(DialogTest, TheCleaningBoardSpacesAmountsAndTotalsEvenly) {
+  using Task = AccountLayer::Task;
+  const std::vector<Task> boards[]{
+      {{"new/xzl/ql_xzl_nz.png", 5, true},
+       {"new/xzl/ql_xzl_mb.png", 5, false},
+       {"new/xzl/ql_xzl_xcq.png", 5, false},
+       {"new/xzl/ql_xzl_bdscj.png", 20, false}},
+      {{"new/xzl/ql_xzl_lt.png", 3, true},
+       {"new/xzl/ql_xzl_mb.png", 3, false},
+       {"new/xzl/ql_xzl_bs.png", 3, false},
+       {"new/xzl/ql_xzl_mhq.png", 14, true}},
+  };
+  for (const std::vector<Task>& tasks : boards) {
+    popUp<AccountLayer>()->setPicture(tasks);
+    wait(2);
+    for (const Seen& row : findAll("ui/ui_jsjm_dkx.png")) {
+      const Rect tool = waitFor(picture("new/xzl/*").inside(same(row))).box;
+      const Rect amount = waitFor(ofClass("Label").inside(same(row))).box;
+      const Rect coin = waitFor(picture("ui/ui_jbd.png").inside(same(row))).box;
+      EXPECT_GE(amount.x - tool.right(), 1) << amount.x;
+      EXPECT_GE(coin.x - amount.right(), 1) << amount.x;
+    }
+    const std::vector<Seen> total = findAll(ofClass("GlyphLabel"));
+    ASSERT_EQ(total.size(), 3);
+    EXPECT_NEAR(total[1].box.x - total[0].box.right(), total[2].box.x - total[1].box.right(), 0.01F)
+        << total[0].text << total[1].text << total[2].text;
+  }
+}
+
 TEST_F(DialogTest, NothingToEarnLeavesTheBarEmpty) {
   popUp<AccountLayer>()->setPicture({});
   wait(1);
