@@ -54,7 +54,7 @@ void ColorinBooksScene::addBooks() {
   Menu* page = nullptr;
   int pages = 0;
   for (int position = 0; position < books; ++position) {
-    if (position % kBooksOnPage == 0) page = place(shelf, Menu::create(), {.at = {static_cast<float>(pages++), 0}});
+    if (position % kBooksOnPage == 0) page = place(shelf, PageMenu::create(), {.at = {static_cast<float>(pages++), 0}});
     MenuItem* item = MenuItem::create({.onTap = [this, position] { bookSelectedCallback(position); }});
     item->setPicture(ControlState::kNormal, bookLook(position, false));
     item->setPicture(ControlState::kSelected, bookLook(position, true));

@@ -53,6 +53,22 @@ TEST_F(ColorinBooksSceneTest, TurnsItsPagesByArrowAndByDrag) {
   EXPECT_TRUE(sees(text("1")) && sees(text("Dinosaurs")));
 }
 
+TEST_F(ColorinBooksSceneTest, ASwipeThatStartsOnABookOrACardTurnsThePageAndOpensNothing) {
+  open("ColorinBooksScene");
+  drag("coloring/book/book_3.png", {20, 130});
+  wait(1);
+  EXPECT_FALSE(sees(picker));
+  EXPECT_THAT(texts(), ElementsAre("Cats", "Kids", "Animals", "Fruits", "2", "/2", "Coloring"));
+
+  tap("coloring/book/book_7.png");
+  wait(0.6F);
+  drag("coloring/card/7/2.png", {70, 300});
+  wait(1);
+  EXPECT_EQ(screen(), "ColorinBooksScene");
+  EXPECT_FALSE(sees("coloring/card/7/2.png"));
+  EXPECT_TRUE(sees("coloring/card/7/6.png"));
+}
+
 TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) {
   launch({.size = {768, 1024}, .language = "ja"});
   open("ColorinBooksScene");
