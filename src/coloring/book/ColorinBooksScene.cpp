@@ -36,6 +36,8 @@ Node* bookLook(int position, bool pressed) {
 
 bool ColorinBooksScene::init() {
   if (!KrIAPScene::init()) return false;
+  // The shelf shows no strip of its own, and from now on every screen brings its empty one.
+  adBarLayer()->setVisible(false);
   spriteFrames().loadSheet(kShelfSheet);
 
   place(this, kWall, {.at = kCentre, .z = -2, .scale = width() / pictureSize(kWall).width});

@@ -1,4 +1,5 @@
 #include "coloring/book/CRPopLayer.h"
+#include "kit/LqAdBarLayer.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -27,6 +28,26 @@ TEST_F(ColorinBooksSceneTest, LeadsFromTheMapToACardAndBackAgain) {
   EXPECT_EQ(calls("hideLoadingIndicator").size(), 2U);
   EXPECT_EQ(play(), "ColorinBooksScene");
   EXPECT_EQ(play(), "MapScene");
+}
+
+TEST_F(ColorinBooksSceneTest, FromItsFirstVisitOnEveryScreenCarriesAnEmptyAdStrip) {
+  const Query strip = ofClass("LqAdBarLayer");
+  open("MapScene");
+  wait(0.5F);
+  EXPECT_FALSE(sees(strip));
+  leaveBy("map/map_coloring.png");
+  settle();
+  wait(0.5F);
+  EXPECT_FALSE(sees(strip));
+
+  EXPECT_EQ(play(), "MapScene");
+  wait(0.5F);
+  const auto* added = node<LqAdBarLayer>();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->parent(), stage().runningScene());
+  EXPECT_EQ(added->z(), 5);
+  EXPECT_EQ(added->children().front()->worldBox().height, 0);
+  EXPECT_EQ(storedAfterRestart("KrIAPSceneUsingAdBarLayer"), Value(true));
 }
 
 TEST_F(ColorinBooksSceneTest, ClosesOnceHoweverOftenAsked) {
