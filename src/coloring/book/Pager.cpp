@@ -1,5 +1,7 @@
 #include "coloring/book/Pager.h"
 
+#include <algorithm>
+
 namespace sweetshop {
 namespace {
 
@@ -77,8 +79,16 @@ Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), p
   enableArrowsFor(0);
 
   number_ = place(this, Label::create("1", kNumberStyle), {.points = {centre - 15, layout.numberY}});
-  place(this, Label::create(format("/%d", pages), kNumberStyle),
-        {.points = {centre - 4, layout.numberY}, .anchor = kCentreLeft});
+  count_ = place(this, Label::create(format("/%d", pages), kNumberStyle),
+                 {.points = {centre - 4, layout.numberY}, .anchor = kCentreLeft});
+}
+
+Rect Pager::numberBox() const {
+  const Rect number = number_->worldBox();
+  const Rect count = count_->worldBox();
+  const Vec2 lowerLeft{std::min(number.x, count.x), std::min(number.y, count.y)};
+  const Vec2 upperRight{std::max(number.right(), count.right()), std::max(number.top(), count.top())};
+  return Rect::of(lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y});
 }
 
 void Pager::turnTo(float offset) {

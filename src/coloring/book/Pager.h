@@ -41,6 +41,9 @@ class Pager : public Node {
   Pager(ScrollView* view, int pages, const Layout& layout);
   ~Pager() override { view_->onScroll({}); }
 
+  // Where the page number and the count beside it stand, in the window.
+  Rect numberBox() const;
+
  private:
   float lastOffset() const { return view_->width() - view_->contentSize().width; }
   void turnTo(float offset);
@@ -52,6 +55,7 @@ class Pager : public Node {
   Ref<MenuItem> left_;
   Ref<MenuItem> right_;
   Ref<Label> number_;
+  Ref<Label> count_;
 };
 
 }  // namespace sweetshop

@@ -106,6 +106,12 @@ TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) 
   }
 }
 
+TEST_F(ColorinBooksSceneTest, ATitleThatFitsBesideThePageNumberIsNotNarrowed) {
+  open("ColorinBooksScene");
+  const Seen animals = waitFor(text("Animals").evenOutOfSight());
+  EXPECT_FLOAT_EQ(animals.box.width, animals.size.width);
+}
+
 TEST_F(ColorinBooksSceneTest, ThePickerIsModalAndOffersOnlyTheCardsInSight) {
   open("ColorinBooksScene");
   tap("coloring/book/book_8.png");
