@@ -40,11 +40,25 @@ void DrawPenCanvas::clear(Rgba color) {
   strokeCore_->clear(color);
 }
 
-void DrawPenCanvas::onTouchesBegan(Touches touches) { touchBeganAtPoint(toLocal(touches.front().location)); }
+void DrawPenCanvas::onTouchesBegan(Touches touches) {
+  if (finger_) return;
+  finger_ = touches.front().id;
+  touchBeganAtPoint(toLocal(touches.front().location));
+}
 
 void DrawPenCanvas::onTouchesMoved(Touches touches) {
-  const Touch& touch = touches.front();
-  touchMovedAtPoint(lastPoint_.value_or(toLocal(touch.previousLocation)), toLocal(touch.location));
+  const Touch* touch = strokeFingerIn(touches);
+  if (!touch) return;
+  touchMovedAtPoint(lastPoint_.value_or(toLocal(touch->previousLocation)), toLocal(touch->location));
+}
+
+void DrawPenCanvas::onTouchesEnded(Touches touches) {
+  if (strokeFingerIn(touches)) endStroke();
+}
+
+const Touch* DrawPenCanvas::strokeFingerIn(Touches touches) const {
+  const auto touch = std::ranges::find(touches, finger_, &Touch::id);
+  return touch == touches.end() ? nullptr : &*touch;
 }
 
 void DrawPenCanvas::drawSegment(Vec2 from, Vec2 to) {
@@ -72,6 +86,7 @@ void DrawPenCanvas::drawLine(Vec2 from, Vec2 to, Sprite& tip) const {
 }
 
 void DrawPenCanvas::endStroke() {
+  finger_.reset();
   if (!std::exchange(lastPoint_, std::nullopt)) return;
   drawing_->stamp(strokeCore_);
   strokeCore_->clear();

@@ -4,7 +4,8 @@
 
 namespace sweetshop::PomeliDraw {
 
-// A transparent sheet that turns brushes into pixels. With touch enabled it follows the finger by itself.
+// A transparent sheet that turns brushes into pixels. With touch enabled it follows the finger by itself: the one that
+// began the stroke, while other fingers draw nothing.
 class DrawPenCanvas : public Sprite {
  public:
   static DrawPenCanvas* create(int width, int height) { return make<DrawPenCanvas>(width, height); }
@@ -23,13 +24,14 @@ class DrawPenCanvas : public Sprite {
 
   void onTouchesBegan(Touches touches) override;
   void onTouchesMoved(Touches touches) override;
-  void onTouchesEnded(Touches /*touches*/) override { endStroke(); }
+  void onTouchesEnded(Touches touches) override;
 
  protected:
   void onExit() override { endStroke(); }
 
  private:
   bool uses(BrushType type) const { return brush_->getBrushType() == type; }
+  const Touch* strokeFingerIn(Touches touches) const;
   void drawSegment(Vec2 from, Vec2 to);
   void drawLine(Vec2 from, Vec2 to, Sprite& tip) const;
   void endStroke();
@@ -39,6 +41,7 @@ class DrawPenCanvas : public Sprite {
   Ref<RenderTexture> drawing_;
   Ref<RenderTexture> strokeCore_;
   std::optional<Vec2> lastPoint_;
+  std::optional<int> finger_;
 };
 
 }  // namespace sweetshop::PomeliDraw

@@ -91,6 +91,23 @@ TEST_F(DrawPenCanvasTest, AStampIsDabbedOnceWhereTheFingerLands) {
   EXPECT_THAT(pixel({160, 100}), isColor(kBlack));
 }
 
+TEST_F(DrawPenCanvasTest, OnlyTheFingerThatBeganTheStrokeDraws) {
+  use<NormalPen>(kRed);
+  down({60, 100}, 0);
+  down({260, 300}, 1);
+  move({70, 100}, 0);
+  move({250, 300}, 1);
+  up(1);
+  move({80, 100}, 0);
+  up(0);
+  EXPECT_THAT(pixel({75, 100}), isColor(kRed));
+  EXPECT_THAT(pixel({160, 200}), isColor(kBlack));
+  EXPECT_THAT(pixel({255, 300}), isColor(kBlack));
+
+  strokeAcross(400);
+  EXPECT_THAT(coloursAlong(400), Each(isColor(kRed)));
+}
+
 TEST_F(DrawPenCanvasTest, ATwoColourStrokeLiesUnderTheNextHoweverItEnded) {
   const Callback endings[] = {[&] { up(); }, [&] { cancel(); },
                               [&] {

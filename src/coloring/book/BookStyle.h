@@ -13,11 +13,14 @@ class BookStyle {
   std::string plate() const { return format("coloring/ui/coloring_tus%d.png", index_ + 1); }
   std::string pickerPanel() const { return format("coloring/ui/coloring_sbg%d.png", index_ + 1); }
   Color numberColor() const { return kNumbers[index_]; }
-  // A long name, as some languages give, is narrowed to the given width and so keeps clear of its neighbours.
-  lq::Sticker* createBookTitle(std::string_view name, float widest = kPlankWidth) const {
+  // A long name, as some languages give, is narrowed to the plank's width and so keeps clear of its neighbours.
+  lq::Sticker* createBookTitle(std::string_view name) const {
     lq::Sticker* title = stickerTitle(name, 30, kOutlines[index_], 2);
-    if (title->width() > widest) title->setScale(widest / title->width());
+    narrow(*title, kPlankWidth);
     return title;
+  }
+  static void narrow(lq::Sticker& title, float widest) {
+    if (title.width() > widest) title.setScale(widest / title.width());
   }
 
   // The plank under a book on the shelf.

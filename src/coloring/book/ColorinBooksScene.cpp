@@ -14,21 +14,20 @@ constexpr auto kWall = "coloring/ui/coloring_bg.png";
 // From the middle of a page's top edge.
 constexpr Vec2 kPlaces[] = {{-71, -164}, {81, -164}, {-71, -350}, {81, -350}};
 constexpr int kBooksOnPage = std::size(kPlaces);
-// In a squarer window the lower row's titles come down beside the page number.
-constexpr float kLowerTitleWidth = 100;
+// In a squarer window the lower row's titles come down beside the page number; this narrow, they keep clear of it.
+constexpr float kBesideNumberWidth = 100;
 
 // The close button's press is seen before the shelf goes.
 constexpr float kClosingSeconds = 0.6F;
 
-Node* bookLook(int position, bool pressed) {
+// Adds the title on it to `titles`.
+Node* bookLook(int position, bool pressed, std::vector<lq::Sticker*>& titles) {
   const PomeliDraw::Book& book = catalogue().getBooks()[position];
   const BookStyle style(position);
   const float drop = pressed ? 2 : 0;
   Node* cover = stackOf({{book.cover}});
   place(cover, style.plate(), {.points = {35, 53 - drop}, .z = -1});
-  const bool lower = position % kBooksOnPage >= kBooksOnPage / 2;
-  place(cover, style.createBookTitle(book.name, lower ? kLowerTitleWidth : BookStyle::kPlankWidth),
-        {.points = {36, -10 - drop}});
+  titles.push_back(place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}}));
   return inHolder(cover, pressed ? 1.1F : 1);
 }
 
@@ -36,6 +35,8 @@ Node* bookLook(int position, bool pressed) {
 
 bool ColorinBooksScene::init() {
   if (!KrIAPScene::init()) return false;
+  // The shelf shows no strip of its own, and from now on every screen brings its empty one.
+  adBarLayer()->setVisible(false);
   spriteFrames().loadSheet(kShelfSheet);
 
   place(this, kWall, {.at = kCentre, .z = -2, .scale = width() / pictureSize(kWall).width});
@@ -51,16 +52,25 @@ void ColorinBooksScene::addBooks() {
   const auto books = static_cast<int>(catalogue().getBooks().size());
   const Vec2 top = at(0.5F, 1) - Vec2{0, (height() - kSizeDevice.height) / 3};
   ScrollView* shelf = place(this, ScrollView::create(size(), ScrollDirection::kHorizontal), {.z = -1});
+  const Pager* pager = place(this, Pager::create(shelf, (books + kBooksOnPage - 1) / kBooksOnPage,
+                                                 {.arrowsFromCentre = width() / 2 - 44, .arrowsY = 25, .numberY = 23}));
   Menu* page = nullptr;
-  int pages = 0;
   for (int position = 0; position < books; ++position) {
-    if (position % kBooksOnPage == 0) page = place(shelf, Menu::create(), {.at = {static_cast<float>(pages++), 0}});
+    const int pageIndex = position / kBooksOnPage;
+    if (position % kBooksOnPage == 0) {
+      page = place(shelf, PageMenu::create(), {.at = {static_cast<float>(pageIndex), 0}});
+    }
     MenuItem* item = MenuItem::create({.onTap = [this, position] { bookSelectedCallback(position); }});
-    item->setPicture(ControlState::kNormal, bookLook(position, false));
-    item->setPicture(ControlState::kSelected, bookLook(position, true));
+    std::vector<lq::Sticker*> titles;
+    item->setPicture(ControlState::kNormal, bookLook(position, false, titles));
+    item->setPicture(ControlState::kSelected, bookLook(position, true, titles));
     place(page, item, {.points = top + kPlaces[position % kBooksOnPage]});
+
+    Rect onItsPage = titles.front()->worldBox();
+    onItsPage.x -= width() * static_cast<float>(pageIndex);
+    if (!onItsPage.intersects(pager->numberBox())) continue;
+    for (lq::Sticker* title : titles) BookStyle::narrow(*title, kBesideNumberWidth);
   }
-  place(this, Pager::create(shelf, pages, {.arrowsFromCentre = width() / 2 - 44, .arrowsY = 25, .numberY = 23}));
 }
 
 void ColorinBooksScene::bookSelectedCallback(int position) {

@@ -49,7 +49,7 @@ int ColorinCardsScene::pageCount() const {
 }
 
 Menu* ColorinCardsScene::pageOfCards(int page) {
-  Menu* menu = Menu::create();
+  Menu* menu = PageMenu::create();
   const size_t first = page * kCardsOnPage;
   for (size_t slot = 0; slot < kCardsOnPage && first + slot < book_.cards.size(); ++slot) {
     place(menu, cardItem(book_.cards[first + slot]), {.points = kPlaces[slot]});

@@ -46,7 +46,7 @@ void ColoringColorSelectBoard::addCells(ColorSelectBoardType type) {
   for (int index = 0; index < static_cast<int>(count); ++index) {
     PDChangeColorMenuItem* cell = cells_.emplace_back(PDChangeColorMenuItem::createCell());
     cell->setColor(colours ? catalogue().getUsedColorAtIndex(index) : kBehindStamps);
-    if (!colours) cell->setStamp(index);
+    if (!colours) cell->setSteadyStamp(index);
     cell->onTap([this, index] {
       setCurColor(index);
       closeWithAnim();

@@ -40,6 +40,11 @@ void PDChangeColorMenuItem::setStamp(int index) {
   showStamp(selectedFace_, index, kStampOverhang);
 }
 
+void PDChangeColorMenuItem::setSteadyStamp(int index) {
+  showStamp(normalFace_, index, -kStampInset);
+  showStamp(selectedFace_, index, -kStampInset);
+}
+
 void PDChangeColorMenuItem::setChosen(bool chosen) {
   chosen_ = chosen;
   setSelected(false);

@@ -30,6 +30,8 @@ class PDChangeColorMenuItem : public MenuItem {
   void setColor(Color color) override;
   // A little narrower than its face, and a little wider when selected.
   void setStamp(int index);
+  // A little narrower than its face in both looks: the selected one only adds its frame.
+  void setSteadyStamp(int index);
 
   static constexpr float kStampInset = 5;
   static constexpr float kStampOverhang = 4;

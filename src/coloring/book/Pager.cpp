@@ -1,9 +1,14 @@
 #include "coloring/book/Pager.h"
 
+#include <algorithm>
+
 namespace sweetshop {
 namespace {
 
 constexpr auto kLeftArrow = "coloring_dzan.png";
+
+// In points.
+constexpr float kSwipeDistance = 5;
 
 constexpr LabelStyle kNumberStyle{.size = 28, .outline = {{107, 62, 38}, 4}};
 
@@ -21,6 +26,48 @@ MenuItem* arrow(bool toTheRight, Callback onTap) {
 
 }  // namespace
 
+bool PageMenu::onTouchBegan(const Touch& touch) {
+  if (finger_ || !Menu::onTouchBegan(touch)) return false;
+  finger_ = touch.id;
+  ScrollView* pages = view();
+  if (pages && pages->onTouchBegan(touch)) scrolling_ = pages;
+  return true;
+}
+
+void PageMenu::onTouchMoved(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  if (distance(touch.startLocation, touch.location) > kSwipeDistance) {
+    Menu::onTouchLost();
+  } else {
+    Menu::onTouchMoved(touch);
+  }
+  if (scrolling_) scrolling_->onTouchMoved(touch);
+}
+
+void PageMenu::onTouchEnded(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  finger_.reset();
+  Menu::onTouchEnded(touch);
+  if (const Ref<ScrollView> pages = std::exchange(scrolling_, nullptr)) pages->onTouchEnded(touch);
+}
+
+void PageMenu::onTouchCancelled(const Touch& touch) {
+  if (finger_ == touch.id) onTouchLost();
+}
+
+void PageMenu::onTouchLost() {
+  finger_.reset();
+  Menu::onTouchLost();
+  if (const Ref<ScrollView> pages = std::exchange(scrolling_, nullptr)) pages->onTouchLost();
+}
+
+ScrollView* PageMenu::view() const {
+  for (Node* above = parent(); above; above = above->parent()) {
+    if (auto* pages = dynamic_cast<ScrollView*>(above)) return pages;
+  }
+  return nullptr;
+}
+
 Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), pages_(pages) {
   view->setContentSize({view->width() * static_cast<float>(pages), view->height()});
   view->onScroll([this] { scrollViewDidScroll(); });
@@ -32,8 +79,16 @@ Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), p
   enableArrowsFor(0);
 
   number_ = place(this, Label::create("1", kNumberStyle), {.points = {centre - 15, layout.numberY}});
-  place(this, Label::create(format("/%d", pages), kNumberStyle),
-        {.points = {centre - 4, layout.numberY}, .anchor = kCentreLeft});
+  count_ = place(this, Label::create(format("/%d", pages), kNumberStyle),
+                 {.points = {centre - 4, layout.numberY}, .anchor = kCentreLeft});
+}
+
+Rect Pager::numberBox() const {
+  const Rect number = number_->worldBox();
+  const Rect count = count_->worldBox();
+  const Vec2 lowerLeft{std::min(number.x, count.x), std::min(number.y, count.y)};
+  const Vec2 upperRight{std::max(number.right(), count.right()), std::max(number.top(), count.top())};
+  return Rect::of(lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y});
 }
 
 void Pager::turnTo(float offset) {

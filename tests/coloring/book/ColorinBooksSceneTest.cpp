@@ -1,4 +1,5 @@
 #include "coloring/book/CRPopLayer.h"
+#include "kit/LqAdBarLayer.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -29,6 +30,26 @@ TEST_F(ColorinBooksSceneTest, LeadsFromTheMapToACardAndBackAgain) {
   EXPECT_EQ(play(), "MapScene");
 }
 
+TEST_F(ColorinBooksSceneTest, FromItsFirstVisitOnEveryScreenCarriesAnEmptyAdStrip) {
+  const Query strip = ofClass("LqAdBarLayer");
+  open("MapScene");
+  wait(0.5F);
+  EXPECT_FALSE(sees(strip));
+  leaveBy("map/map_coloring.png");
+  settle();
+  wait(0.5F);
+  EXPECT_FALSE(sees(strip));
+
+  EXPECT_EQ(play(), "MapScene");
+  wait(0.5F);
+  const auto* added = node<LqAdBarLayer>();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->parent(), stage().runningScene());
+  EXPECT_EQ(added->z(), 5);
+  EXPECT_EQ(added->children().front()->worldBox().height, 0);
+  EXPECT_EQ(storedAfterRestart("KrIAPSceneUsingAdBarLayer"), Value(true));
+}
+
 TEST_F(ColorinBooksSceneTest, ClosesOnceHoweverOftenAsked) {
   open("ColorinBooksScene");
   forgetEvents();
@@ -53,6 +74,22 @@ TEST_F(ColorinBooksSceneTest, TurnsItsPagesByArrowAndByDrag) {
   EXPECT_TRUE(sees(text("1")) && sees(text("Dinosaurs")));
 }
 
+TEST_F(ColorinBooksSceneTest, ASwipeThatStartsOnABookOrACardTurnsThePageAndOpensNothing) {
+  open("ColorinBooksScene");
+  drag("coloring/book/book_3.png", {20, 130});
+  wait(1);
+  EXPECT_FALSE(sees(picker));
+  EXPECT_THAT(texts(), ElementsAre("Cats", "Kids", "Animals", "Fruits", "2", "/2", "Coloring"));
+
+  tap("coloring/book/book_7.png");
+  wait(0.6F);
+  drag("coloring/card/7/2.png", {70, 300});
+  wait(1);
+  EXPECT_EQ(screen(), "ColorinBooksScene");
+  EXPECT_FALSE(sees("coloring/card/7/2.png"));
+  EXPECT_TRUE(sees("coloring/card/7/6.png"));
+}
+
 TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) {
   launch({.size = {768, 1024}, .language = "ja"});
   open("ColorinBooksScene");
@@ -67,6 +104,12 @@ TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) 
       EXPECT_FALSE(marks[one].box.intersects(marks[other].box)) << one << " and " << other;
     }
   }
+}
+
+TEST_F(ColorinBooksSceneTest, ATitleThatFitsBesideThePageNumberIsNotNarrowed) {
+  open("ColorinBooksScene");
+  const Seen animals = waitFor(text("Animals").evenOutOfSight());
+  EXPECT_FLOAT_EQ(animals.box.width, animals.size.width);
 }
 
 TEST_F(ColorinBooksSceneTest, ThePickerIsModalAndOffersOnlyTheCardsInSight) {

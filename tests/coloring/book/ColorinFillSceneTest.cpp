@@ -114,6 +114,15 @@ TEST_F(ColorinFillSceneTest, KeepsItsStampThroughAPenAndThroughClearing) {
   EXPECT_THAT(pixel(kBody), isColor(kHeartRed));
 }
 
+TEST_F(ColorinFillSceneTest, TheSlidingBoardShowsTheChosenStampAtTheSizeOfTheOthers) {
+  tapAndWait(findAll("stamp_1.png").back());
+  tapAndWait("coloring_sqic.png");
+  const std::vector<Seen> stamps = findAll(picture("stamp_*").inside(ofClass("ColoringColorSelectBoard")));
+  ASSERT_EQ(stamps.size(), catalogue().getStampFiles().size());
+  const float width = pictureSize("coloring_tsy.png").width - PDChangeColorMenuItem::kStampInset;
+  for (const Seen& stamp : stamps) EXPECT_FLOAT_EQ(stamp.box.width, width) << stamp.image;
+}
+
 TEST_F(ColorinFillSceneTest, ALaterMoveOfABoardEndsTheEarlier) {
   const Seen tab = waitFor("coloring_sqic.png");
   const Seen stampButton = findAll("stamp_1.png").back();
