@@ -70,6 +70,17 @@ TEST_F(StepSceneTest, ADoneStepCannotBeSkippedAndItsFirstWayOutWins) {
   EXPECT_THAT(order().skippedSteps, IsEmpty());
 }
 
+TEST_F(StepSceneTest, ASkipConfirmedOnlyAfterTheStepFinishedRecordsNothing) {
+  open(kPouring);
+  drive::pourByTap(*this);
+  tap(kSkip);
+  wait(5);
+  ASSERT_TRUE(drive::stepIsDone(*this)());
+  tap(kOk);
+  EXPECT_EQ(screenAfterLeaving(), kBaking);
+  EXPECT_THAT(order().skippedSteps, IsEmpty());
+}
+
 TEST_F(StepSceneTest, LeavingSilencesTheStepAtOnce) {
   open(kPouring);
   drive::pourByTilt(*this);
