@@ -90,6 +90,15 @@ TEST_F(StepSceneTest, LeavingSilencesTheStepAtOnce) {
   EXPECT_EQ(screenAfterLeaving(), "ChocolateMakeMixtureScene");
 }
 
+TEST_F(StepSceneTest, ABellThatFallsDueWhileTheStepIsLeftNeverRings) {
+  open(kBaking);
+  drive::turnDial(*this);
+  wait(1.9F);
+  press(Key::kBack);
+  EXPECT_EQ(screenAfterLeaving(), kPouring);
+  EXPECT_EQ(heard("sound/oven_end.mp3"), 0);
+}
+
 TEST_F(StepSceneTest, ALoopThatFallsDueAfterASkipNeverStarts) {
   open(kMelting);
   drive::turnDial(*this);
