@@ -47,7 +47,7 @@ bool ChocolateSelectTasteToBoilScene::init() {
 void ChocolateSelectTasteToBoilScene::onTouchesBegan(Touches /*touches*/) { hint()->setVisible(false); }
 
 void ChocolateSelectTasteToBoilScene::didStartRunning() {
-  audio().playEffect(kSwitchOnSound);
+  loops().playOnce(kSwitchOnSound);
   place(bottomLayer(), inCakeFlavour(kMelted), {.at = kInPot, .z = kMeltedDepth, .opacity = 0})->run(fadeIn(3));
   pieces_->run(fadeOut(2.5F));
 

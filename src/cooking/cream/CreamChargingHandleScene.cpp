@@ -141,9 +141,7 @@ void CreamChargingHandleScene::sprinkle(LQShakeAccelerateSprite* shaker) {
   shaker->setInputEnabled(false);
   shaker->stopAccelerateTipAction();
   hideHint();
-  const auto rattle = [this] {
-    if (!isLeaving(this)) audio().playEffect(kSprinkleSound);
-  };
+  const auto rattle = [this] { loops().playOnce(kSprinkleSound); };
   rattle();
   run(repeat(2, after(0.5F, rattle)));
 

@@ -113,7 +113,7 @@ void CreamCutStrawberryScene::onTouchesEnded(Touches /*touches*/) {
 bool CreamCutStrawberryScene::cutIfStroked(Piece& piece) {
   if (piece.cut != Cut::kStroked) return false;
   piece.cut = Cut::kDone;
-  audio().playEffect(kCutSound);
+  loops().playOnce(kCutSound);
   piece.fruit->stopAllActions();
   piece.fruit->run(sequence(fadeOut(kFadeSeconds), removeSelf()));
   return true;

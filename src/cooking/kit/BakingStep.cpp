@@ -31,13 +31,13 @@ void BakingStep::addOven(float doorSunk, float dialHeight) {
 
 void BakingStep::didStartRunning() {
   hideHint();
-  audio().playEffect(kSwitchOnSound);
+  loops().playOnce(kSwitchOnSound);
   loops().play(kTimerSound);
   bake();
 }
 
 void BakingStep::didStopRunnin() {
-  audio().playEffect(kBellSound);
+  loops().playOnce(kBellSound);
   loops().stop(kTimerSound);
   run(after(0.5F, [this] { showNextItem(); }));
 }

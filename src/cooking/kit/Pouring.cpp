@@ -71,7 +71,8 @@ class PouringContainer : public LQPourOutAccelerateSprite {
     switch (plan_.exit) {
       case Pouring::Exit::kTurnAndMoveOut:
         setTexture(plan_.picture);
-        return sequence(rotateBy(plan_.turnBackSeconds, plan_.uprightAngle - plan_.pouringAngle),
+        // A tilt stops the container just short of its pouring angle, so it turns to upright rather than by the range.
+        return sequence(rotateTo(plan_.turnBackSeconds, plan_.uprightAngle),
                         moveOut(this, plan_.moveSeconds > 0 ? plan_.moveSeconds : kUtensilMoveSeconds));
       case Pouring::Exit::kFade:
         return fadeOut(kFadeAwaySeconds);

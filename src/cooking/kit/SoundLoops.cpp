@@ -11,6 +11,10 @@ void SoundLoops::play(std::string_view name) {
   sound(found->first, found->second);
 }
 
+void SoundLoops::playOnce(std::string_view name) {
+  if (isHeard()) audio().playEffect(name);
+}
+
 void SoundLoops::pause(std::string_view name) {
   const auto found = loops_.find(name);
   if (found == loops_.end()) return;
@@ -35,8 +39,10 @@ void SoundLoops::onExit() {
   for (auto& [name, loop] : loops_) audio().stopEffect(std::exchange(loop.effect, kNoEffect));
 }
 
+bool SoundLoops::isHeard() { return isRunning() && !isLeaving(this); }
+
 void SoundLoops::sound(const std::string& name, Loop& loop) {
-  if (!isRunning() || isLeaving(this)) return;
+  if (!isHeard()) return;
   if (loop.effect == kNoEffect) {
     loop.effect = audio().playEffect(name, true);
   } else {

@@ -12,6 +12,14 @@ constexpr LabelStyle kTextStyle{.size = 15, .color = {56, 56, 56}, .box = {185, 
 constexpr float kEntryWait = 0.4F;
 constexpr float kFadeSeconds = 0.1F;
 
+constexpr auto kBarista = "ui_bady_1.png";
+const std::vector<std::string> kBaristaTalking{"ui_bady_2.png", "ui_bady_1.png", "ui_bady_3.png"};
+constexpr float kTalkingFrameSeconds = 0.2F;
+constexpr int kTalkingTimes = 2;
+// Its hands rest on the box's outline, at the left of the large box.
+constexpr Vec2 kBaristaPlace{0.25F, 1};
+constexpr float kRimDepth = 2;
+
 }  // namespace
 
 SpeechBubble::SpeechBubble() {
@@ -45,6 +53,15 @@ void SpeechBubble::messageBoxFadeIn() {
 void SpeechBubble::messageBoxFadeOut() {
   box_->stopAllActions();
   box_->run(fadeTo(kFadeSeconds, 0));
+}
+
+void CoffeeCharacterSprite::talkAnimate() {
+  if (!character_) {
+    character_ =
+        place(this, kBarista, {.at = kBaristaPlace, .points = {0, -kRimDepth}, .anchor = kBottomCentre, .z = 1});
+  }
+  character_->stopAllActions();
+  character_->run(repeat(kTalkingTimes, animate(kBaristaTalking, kTalkingFrameSeconds)));
 }
 
 }  // namespace sweetshop

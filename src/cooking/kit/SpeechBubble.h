@@ -45,9 +45,13 @@ class CoffeeCharacterSprite : public SpeechBubble {
   void show(Node* parent, int z) { showAt(parent, z, at(-1, 5)); }
   void addCharacter2() { slideTo(0.5F, at(0.1F, 5)); }
   void characterBack() { run(moveTo(0.5F, at(-1, 1))); }
+  // The little barista looks over the bubble's rim and talks, twice over, keeping the look it ends with.
+  void talkAnimate();
 
  private:
   void addCharacter() override { slideTo(0.1F, {width() / 2, parent()->height() - 3 * height()}); }
+
+  Sprite* character_ = nullptr;  // Until talkAnimate, there is none.
 };
 
 // The ice-cream cup's guide, near the bottom.

@@ -102,7 +102,8 @@ void StepScene::goBy(const WayOut& way, Transition (*slide)(float seconds)) {
 
 void StepScene::skipBtnCallBack() {
   if (isLeaving(this)) return;
-  order().skippedSteps[*plan_.skipKey] = true;
+  // The confirmation may still be open when the step finishes under it; a step that was played is paid in full.
+  if (!done_) order().skippedSteps[*plan_.skipKey] = true;
   if (plan_.skip) {
     goBy(*plan_.skip, &slideInFromRight);
   } else {

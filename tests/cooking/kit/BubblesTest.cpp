@@ -49,6 +49,26 @@ TEST_F(BubblesTest, EachGuideComesToRestInsideTheWindow) {
   }
 }
 
+TEST_F(BubblesTest, TheCoffeeGuideTalksTwiceOverTheRimAndKeepsItsLastLook) {
+  const Ref<CoffeeCharacterSprite> guide = CoffeeCharacterSprite::create();
+  guide->show(layer);
+  guide->talk(MessageType::kLarge, "Hello");
+  wait(1);
+  EXPECT_FALSE(sees("ui_bady_*"));
+
+  guide->talkAnimate();
+  std::vector<std::string> looks;
+  for (int frame = 0; frame < 90; ++frame) {
+    const Seen barista = waitFor("ui_bady_*");
+    // Every look stands in one place, its hands on the top of the box.
+    ASSERT_EQ(barista.box, (Rect{108, 358, 84, 56})) << barista.image;
+    if (looks.empty() || looks.back() != barista.image) looks.push_back(barista.image);
+    wait(1.0F / 60);
+  }
+  EXPECT_THAT(looks, ElementsAre("ui_bady_1.png", "ui_bady_2.png", "ui_bady_1.png", "ui_bady_3.png", "ui_bady_2.png",
+                                 "ui_bady_1.png", "ui_bady_3.png"));
+}
+
 TEST_F(BubblesTest, AGuideSaysOnlyItsLatestWordsAndCanLeave) {
   const Ref<CreamCharacterSprite> guide = CreamCharacterSprite::create();
   guide->show(layer);

@@ -70,6 +70,17 @@ TEST_F(StepSceneTest, ADoneStepCannotBeSkippedAndItsFirstWayOutWins) {
   EXPECT_THAT(order().skippedSteps, IsEmpty());
 }
 
+TEST_F(StepSceneTest, ASkipConfirmedOnlyAfterTheStepFinishedRecordsNothing) {
+  open(kPouring);
+  drive::pourByTap(*this);
+  tap(kSkip);
+  wait(5);
+  ASSERT_TRUE(drive::stepIsDone(*this)());
+  tap(kOk);
+  EXPECT_EQ(screenAfterLeaving(), kBaking);
+  EXPECT_THAT(order().skippedSteps, IsEmpty());
+}
+
 TEST_F(StepSceneTest, LeavingSilencesTheStepAtOnce) {
   open(kPouring);
   drive::pourByTilt(*this);
@@ -77,6 +88,15 @@ TEST_F(StepSceneTest, LeavingSilencesTheStepAtOnce) {
   press(Key::kBack);
   EXPECT_EQ(loopCount(), 0);
   EXPECT_EQ(screenAfterLeaving(), "ChocolateMakeMixtureScene");
+}
+
+TEST_F(StepSceneTest, ABellThatFallsDueWhileTheStepIsLeftNeverRings) {
+  open(kBaking);
+  drive::turnDial(*this);
+  wait(1.9F);
+  press(Key::kBack);
+  EXPECT_EQ(screenAfterLeaving(), kPouring);
+  EXPECT_EQ(heard("sound/oven_end.mp3"), 0);
 }
 
 TEST_F(StepSceneTest, ALoopThatFallsDueAfterASkipNeverStarts) {

@@ -6,16 +6,17 @@ namespace sweetshop::drive {
 namespace {
 
 template <class Bubble>
-void addSpeechBubble(Node* layer) {
+Bubble* addSpeechBubble(Node* layer) {
   Bubble* bubble = Bubble::create();
   bubble->show(layer);
   bubble->talk(SpeechBubble::MessageType::kLarge, "tilt_milk");
+  return bubble;
 }
 
 const WidgetTable widgets{
     {"LQMessageSprite",
      [](Node* layer) { place(layer, LQMessageSprite::spriteWithText("tilt_milk"), {.at = kCentre}); }},
-    {"CoffeeCharacterSprite", addSpeechBubble<CoffeeCharacterSprite>},
+    {"CoffeeCharacterSprite", [](Node* layer) { addSpeechBubble<CoffeeCharacterSprite>(layer)->talkAnimate(); }},
     {"CreamCharacterSprite", addSpeechBubble<CreamCharacterSprite>},
 };
 
