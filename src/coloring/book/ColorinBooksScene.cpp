@@ -4,6 +4,7 @@
 #include "bridge/PXSpread.h"
 #include "coloring/book/ColorinCardsScene.h"
 #include "coloring/book/Pager.h"
+#include "engine/widgets/ScrollWidget.h"
 
 namespace sweetshop {
 namespace {
@@ -51,14 +52,17 @@ bool ColorinBooksScene::init() {
 void ColorinBooksScene::addBooks() {
   const auto books = static_cast<int>(catalogue().getBooks().size());
   const Vec2 top = at(0.5F, 1) - Vec2{0, (height() - kSizeDevice.height) / 3};
-  ScrollView* shelf = place(this, ScrollView::create(size(), ScrollDirection::kHorizontal), {.z = -1});
+  // The pages are menus, and a finger that starts on a book and drags turns the page instead.
+  TouchGroup* group = place(this, TouchGroup::create(), {.z = -1});
+  group->setTouchPriority(kMenuPriority);
+  ScrollView* shelf = place(group, make<ScrollWidget>(size(), ScrollDirection::kHorizontal));
   const Pager* pager = place(this, Pager::create(shelf, (books + kBooksOnPage - 1) / kBooksOnPage,
                                                  {.arrowsFromCentre = width() / 2 - 44, .arrowsY = 25, .numberY = 23}));
   Menu* page = nullptr;
   for (int position = 0; position < books; ++position) {
     const int pageIndex = position / kBooksOnPage;
     if (position % kBooksOnPage == 0) {
-      page = place(shelf, PageMenu::create(), {.at = {static_cast<float>(pageIndex), 0}});
+      page = place(shelf, make<WidgetOf<Menu>>(), {.at = {static_cast<float>(pageIndex), 0}});
     }
     MenuItem* item = MenuItem::create({.onTap = [this, position] { bookSelectedCallback(position); }});
     std::vector<lq::Sticker*> titles;

@@ -3,6 +3,7 @@
 #include "bridge/PXLoadingIndicator.h"
 #include "coloring/book/ColorinFillScene.h"
 #include "coloring/book/Pager.h"
+#include "engine/widgets/ScrollWidget.h"
 
 namespace sweetshop {
 namespace {
@@ -27,20 +28,16 @@ bool ColorinCardsScene::init() {
   panel_ = place(this, Layer::create());
   place(panel_, style_.pickerPanel(), {.at = kCentre, .points = {0, -13}, .z = -2});
 
-  pages_ = place(panel_, ScrollView::create(kPage, ScrollDirection::kHorizontal),
+  // Served before the picker, which swallows every touch: a finger that starts on a card and drags turns the page.
+  TouchGroup* group = place(panel_, TouchGroup::create());
+  group->setTouchPriority(kMenuPriority);
+  pages_ = place(group, make<ScrollWidget>(kPage, ScrollDirection::kHorizontal),
                  {.at = kCentre, .points = -kPage.centre(), .visible = false});
-  pages_->setTouchEnabled(false);
   for (int page = 0; page < pageCount(); ++page) {
-    place(pages_, pageOfCards(page), {.at = {static_cast<float>(page), 0}});
+    place(pages_, cardsOfPage(page, make<WidgetOf<Menu>>()), {.at = {static_cast<float>(page), 0}});
   }
   addControls();
   growIn();
-  return true;
-}
-
-bool ColorinCardsScene::onTouchBegan(const Touch& touch) {
-  if (!CRPopLayer::onTouchBegan(touch)) return false;
-  pages_->onTouchBegan(touch);
   return true;
 }
 
@@ -48,8 +45,7 @@ int ColorinCardsScene::pageCount() const {
   return static_cast<int>((book_.cards.size() + kCardsOnPage - 1) / kCardsOnPage);
 }
 
-Menu* ColorinCardsScene::pageOfCards(int page) {
-  Menu* menu = PageMenu::create();
+Menu* ColorinCardsScene::cardsOfPage(int page, Menu* menu) {
   const size_t first = page * kCardsOnPage;
   for (size_t slot = 0; slot < kCardsOnPage && first + slot < book_.cards.size(); ++slot) {
     place(menu, cardItem(book_.cards[first + slot]), {.points = kPlaces[slot]});
@@ -81,7 +77,7 @@ void ColorinCardsScene::addControls() {
 }
 
 void ColorinCardsScene::growIn() {
-  const Ref<Menu> preview = place(panel_, pageOfCards(0), {.points = pages_->position()});
+  const Ref<Menu> preview = place(panel_, cardsOfPage(0, Menu::create()), {.points = pages_->position()});
   panel_->setScale(0.1F);
   panel_->run(
       sequence(easeSineIn(sequence(scaleTo(0.1F, 1.2F), scaleTo(0.2F, 0.9F), scaleTo(0.25F, 1))), call([this, preview] {

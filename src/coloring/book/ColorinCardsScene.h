@@ -17,15 +17,10 @@ class ColorinCardsScene : public CRPopLayer {
   // Called when the picker has shrunk away, just before it removes itself.
   void onClose(Callback callback) { onClose_ = std::move(callback); }
 
-  // The picker swallows every touch, so it scrolls its pages itself.
-  bool onTouchBegan(const Touch& touch) override;
-  void onTouchMoved(const Touch& touch) override { pages_->onTouchMoved(touch); }
-  void onTouchEnded(const Touch& touch) override { pages_->onTouchEnded(touch); }
-  void onTouchLost() override { pages_->onTouchLost(); }
-
  private:
   int pageCount() const;
-  Menu* pageOfCards(int page);
+  // Fills the menu with the cards of that page.
+  Menu* cardsOfPage(int page, Menu* menu);
   MenuItem* cardItem(const PomeliDraw::Card& card);
   void addControls();
   void growIn();

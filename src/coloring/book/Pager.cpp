@@ -7,9 +7,6 @@ namespace {
 
 constexpr auto kLeftArrow = "coloring_dzan.png";
 
-// In points.
-constexpr float kSwipeDistance = 5;
-
 constexpr LabelStyle kNumberStyle{.size = 28, .outline = {{107, 62, 38}, 4}};
 
 MenuItem* arrow(bool toTheRight, Callback onTap) {
@@ -25,48 +22,6 @@ MenuItem* arrow(bool toTheRight, Callback onTap) {
 }
 
 }  // namespace
-
-bool PageMenu::onTouchBegan(const Touch& touch) {
-  if (finger_ || !Menu::onTouchBegan(touch)) return false;
-  finger_ = touch.id;
-  ScrollView* pages = view();
-  if (pages && pages->onTouchBegan(touch)) scrolling_ = pages;
-  return true;
-}
-
-void PageMenu::onTouchMoved(const Touch& touch) {
-  if (finger_ != touch.id) return;
-  if (distance(touch.startLocation, touch.location) > kSwipeDistance) {
-    Menu::onTouchLost();
-  } else {
-    Menu::onTouchMoved(touch);
-  }
-  if (scrolling_) scrolling_->onTouchMoved(touch);
-}
-
-void PageMenu::onTouchEnded(const Touch& touch) {
-  if (finger_ != touch.id) return;
-  finger_.reset();
-  Menu::onTouchEnded(touch);
-  if (const Ref<ScrollView> pages = std::exchange(scrolling_, nullptr)) pages->onTouchEnded(touch);
-}
-
-void PageMenu::onTouchCancelled(const Touch& touch) {
-  if (finger_ == touch.id) onTouchLost();
-}
-
-void PageMenu::onTouchLost() {
-  finger_.reset();
-  Menu::onTouchLost();
-  if (const Ref<ScrollView> pages = std::exchange(scrolling_, nullptr)) pages->onTouchLost();
-}
-
-ScrollView* PageMenu::view() const {
-  for (Node* above = parent(); above; above = above->parent()) {
-    if (auto* pages = dynamic_cast<ScrollView*>(above)) return pages;
-  }
-  return nullptr;
-}
 
 Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), pages_(pages) {
   view->setContentSize({view->width() * static_cast<float>(pages), view->height()});

@@ -1,30 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Engine.h"
 
 namespace sweetshop {
-
-// The items of one page in the container of a Pager's scroll view. A finger that starts on an item also drags the page,
-// and once it has moved more than a few points it is a swipe, which presses nothing.
-class PageMenu : public Menu {
- public:
-  static PageMenu* create() { return make<PageMenu>(); }
-
-  bool onTouchBegan(const Touch& touch) override;
-  void onTouchMoved(const Touch& touch) override;
-  void onTouchEnded(const Touch& touch) override;
-  void onTouchCancelled(const Touch& touch) override;
-  void onTouchLost() override;
-
- private:
-  ScrollView* view() const;
-
-  std::optional<int> finger_;
-  // The view follows the finger too, unless another finger was dragging it first.
-  Ref<ScrollView> scrolling_;
-};
 
 // The two arrows and the page number that go with a scroll view of pages side by side.
 class Pager : public Node {
