@@ -6,7 +6,8 @@ namespace sweetshop {
 
 Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* source) {
   Layer* layer = place(stage().runningScene(), Layer::create(), {.z = 1});
-  MiniGameUtil::scaleLayerToLeftbottom(layer);
+  // On a window wider than the design's shape it stands in the middle, as the rest of the game does.
+  MiniGameUtil::scaleLayerToMiddleBottom(layer);
 
   MiniGameScrollView* view = createWithSize(windowSize() * (kMiniGameSizeDevice.width / windowSize().width));
   view->setDataSource(source);

@@ -14,8 +14,6 @@ std::string pathIn(const std::string& folder, std::string_view name) {
 
 }  // namespace
 
-void scaleLayerToLeftbottom(Node* layer, Size size) { KrUtilities::scaleLayerTo(kBottomCentre, layer, size); }
-
 void setTotalCoins(int coins) { miniGameService().setIntegerForKey("MY_COINS", coins); }
 void setWillShowCoins(bool show) { miniGameService().setBoolForKey("WillShowCoins", show); }
 void setCoinsConvertValue(float value) { miniGameService().setFloatForKey("CoinsConvertValue", value); }

@@ -11,16 +11,13 @@ namespace MiniGameUtil {
 using KrUtilities::calculateFillScaleTimes;
 using KrUtilities::calculateFitScaleTimes;
 using KrUtilities::convertIntToString;
+using KrUtilities::scaleLayerToLeftbottom;
 using KrUtilities::scaleLayerToMiddleBottom;
 using KrUtilities::scaleLayerToMiddleTop;
 using KrUtilities::shouldShowHighRetinaImages;
 using sweetshop::kGetCoinsNotificationKey;
 
 constexpr bool isIpad() { return KrUtilities::isIpadShow(); }
-
-// Fits a layer of that size to the window and stands it on the window's foot. On a window wider than the design's
-// shape it stands in the middle, as everything above it does.
-void scaleLayerToLeftbottom(Node* layer, Size size = kMiniGameSizeDevice);
 
 // What the shop tells the mini-games about its coins.
 void setTotalCoins(int coins);

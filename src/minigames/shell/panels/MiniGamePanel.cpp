@@ -8,7 +8,8 @@ namespace sweetshop {
 
 MiniGamePanel::MiniGamePanel() : dimmer_(place(this, MINIGAMEUI::MiniGamePopLayer::create())) {
   dimmer_->setIsSelfDismiss(false);
-  MiniGameUtil::scaleLayerToLeftbottom(dimmer_);
+  // On a window wider than the design's shape it stands in the middle, as the rest of the game does.
+  MiniGameUtil::scaleLayerToMiddleBottom(dimmer_);
 }
 
 Sprite* MiniGamePanel::placeInMiddle(std::string_view picture) {
