@@ -8,7 +8,7 @@ namespace sweetshop {
 namespace {
 
 constexpr auto kBoard = "ui/ui_zhtk.png";
-constexpr auto kHappyCustomer = "ui/ui_zhwz.png";
+constexpr auto kServedGoods = "ui/ui_zhwz.png";
 constexpr ButtonLook kGoOn{"ui/ui_tcan.png", "ui/ui_tcan_1.png"};
 
 constexpr Vec2 kCorner{0.93F, 0.93F};
@@ -24,7 +24,7 @@ AchieveLayer::AchieveLayer() : Dialog(kBoard) {
 
 void AchieveLayer::setPicture(int earned, int price) {
   gameService().pushCurrentLevelData(true, order().profit);
-  place(board_, kHappyCustomer, {.at = {0.5F, 0.57F}});
+  place(board_, kServedGoods, {.at = {0.5F, 0.57F}});
   place(board_, EarningsBar::create(earned, price, kBarLayout), {.at = {0.5F, 0.2F}});
 }
 
