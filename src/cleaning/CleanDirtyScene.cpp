@@ -90,6 +90,7 @@ void CleanDirtyScene::addToolShelf() {
   toolsBar_->setAllItemsCount(kToolCount);
   toolsBar_->setItemsPerPage(kToolCount);
   toolsBar_->reloadData();
+  coinBag()->restAbove(toolsBar_);
   for (int slot = 1; slot < std::ssize(levelInfo_.scarTypes); ++slot) toolAt(slot)->setCanUse(false);
 }
 

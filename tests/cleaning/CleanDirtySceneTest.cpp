@@ -33,6 +33,26 @@ TEST_P(CleaningInEveryWindow, EveryOrdersTablesAreCleanedByDraggingAndPayThirtyF
 
 INSTANTIATE_TEST_SUITE_P(Heights, CleaningInEveryWindow, testing::Values(853, 960, 1136));
 
+class CoinBagInEveryWindow : public CleaningTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(CoinBagInEveryWindow, StandsWhollyAboveTheToolShelfAndTakesATapOnItsFoot) {
+  constexpr float kAbout = 0.01F;
+  launch({.size = GetParam()});
+  video(1);
+  open(kScreen);
+  wait(5);
+  const Rect bag = waitFor("ui/ui_jbt_?.png").box;
+  EXPECT_GE(bag.y + kAbout, waitFor("new/tool/ql_tool_gjl.png").box.top());
+  EXPECT_GE(bag.y + kAbout, node<ItemsBarSprite>()->worldBox().top()) << "the shelf holds its tools while disabled";
+
+  tap(Vec2{bag.centre().x, bag.y + 2});
+  EXPECT_TRUE(sees(ofClass("WarningPopLayer")));
+  EXPECT_EQ(heard("sound/touch.mp3"), 0) << "no tool was picked up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoinBagInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
+
 TEST_F(CleanDirtySceneTest, ToolsAreFreedInOrderAndPulseUntilPickedUp) {
   open(kScreen);
   down(home(1));

@@ -17,6 +17,8 @@ void PrintTo(const Rect& rect, std::ostream* out) {
   *out << rect.width << " x " << rect.height << " at " << testing::PrintToString(rect.origin());
 }
 
+void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+
 void PrintTo(const Rgba& pixel, std::ostream* out) {
   *out << format("rgba(%d, %d, %d, %d)", pixel.r, pixel.g, pixel.b, pixel.a);
 }

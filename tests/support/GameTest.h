@@ -13,6 +13,7 @@ namespace engine {
 void PrintTo(const Value& value, std::ostream* out);
 void PrintTo(const Vec2& point, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
+void PrintTo(const PixelSize& size, std::ostream* out);
 void PrintTo(const Rgba& pixel, std::ostream* out);
 
 }  // namespace engine
@@ -83,6 +84,9 @@ class GameTest : public testing::Test, protected GameTestParts, protected drive:
   std::vector<Value> restart(const std::vector<std::string>& commands);
   Value storedAfterRestart(const std::string& key) { return restart({"get " + key}).at(0)["value"]; }
 };
+
+// Windows of a phone of 2:3, a tablet of 3:4 and a phone of 9:16, for a layout that must suit them all.
+inline const std::vector<PixelSize> kWindowShapes{{640, 960}, {768, 1024}, {640, 1136}};
 
 // Matches a pixel whose red, green and blue are each within the tolerance.
 testing::Matcher<Rgba> isColor(Color color, int tolerance = 3);

@@ -108,7 +108,9 @@ Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger)
   button->on(trigger, playSubButtonSound);
   button->on(trigger, std::move(undo));
   const float scale = KrUtilities::calculateFitScaleTimes();
-  return place(this, button, {.points = {0, y * scale}, .anchor = kBottomLeft, .z = kUndoDepth, .scale = scale});
+  place(this, button, {.points = {0, y * scale}, .anchor = kBottomLeft, .z = kUndoDepth, .scale = scale});
+  coinBag()->restAbove(button);
+  return button;
 }
 
 void ChoiceScene::settleOrder(Skips skips) {

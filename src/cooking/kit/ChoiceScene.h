@@ -45,7 +45,7 @@ class ChoiceScene : public StepScene {
   // The number by which KrMiniGameIAP knows the first of the items on show, for those that the mini-games can unlock.
   virtual std::optional<int> firstProTool() const { return {}; }
 
-  // At the window's left edge, that many reference points up. It sounds by itself.
+  // At the window's left edge, that many reference points up, with the coin bag resting above it. It sounds by itself.
   Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside);
 
   // For nextMenuClick. The plan's `next` is taken when the player closes the order-finished pop-up.

@@ -1,5 +1,7 @@
 #include "game/screens/VideoGetCoin.h"
 
+#include <algorithm>
+
 #include "bridge/PXSpread.h"
 #include "game/state/CoinService.h"
 #include "kit/KrIAPScene.h"
@@ -64,10 +66,22 @@ void VideoGetCoin::loadCBCoinNewModule() {
   place(bag_, bagPicture_, {.at = kCentre});
 
   const Heights rest = heightsOf(place_);
+  const Vec2 bagAtRest{x, rest.bag * height()};
+  const float lift = liftOverControls(Rect::around(bagAtRest, bag_->size()));
   place(this, bag_, {.at = {0, 1.1F}, .points = {x, 0}, .z = kBagDepth});
-  bag_->run(easeBounceOut(moveTo(kDropSeconds, {x, rest.bag * height()})));
-  sign_ = place(this, kSignFrames.front(), {.at = {0, rest.sign}, .points = {x, 0}, .z = kBagDepth, .scale = 0});
+  bag_->run(easeBounceOut(moveTo(kDropSeconds, bagAtRest + Vec2{0, lift})));
+  sign_ = place(this, kSignFrames.front(), {.at = {0, rest.sign}, .points = {x, lift}, .z = kBagDepth, .scale = 0});
   sign_->run(sequence(easeBounceOut(scaleTo(kDropSeconds, 1)), call([this] { loadCBCoinCallback(); })));
+}
+
+float VideoGetCoin::liftOverControls(const Rect& bagAtRest) const {
+  const Affine fromWorld = worldTransform().inverse();
+  float lift = 0;
+  for (const Node* control : controlsBelow_) {
+    const Rect box = fromWorld.bounds(control->worldBox());
+    if (box.x < bagAtRest.right() && bagAtRest.x < box.right()) lift = std::max(lift, box.top() - bagAtRest.y);
+  }
+  return lift;
 }
 
 void VideoGetCoin::loadCBCoinCallback() {

@@ -28,6 +28,10 @@ class VideoGetCoin : public Layer {
 
   bool GetIsWatch() const { return isWatch_; }
 
+  // A control under the bag's resting place. The bag settles just clear of its top instead, neither covering it nor
+  // hidden behind it, so that a tap on either reaches the one that it lands on.
+  void restAbove(Node* control) { controlsBelow_.emplace_back(control); }
+
  private:
   void comeBack(float pollSeconds);
   void loadCBCoin();
@@ -39,6 +43,8 @@ class VideoGetCoin : public Layer {
   void watchVideo();
   void BuyPopLayerClose();
   void flyToCounter(int coins);
+  // How far its place would have the bag sink into the controls below it.
+  float liftOverControls(const Rect& bagAtRest) const;
 
   Place place_;
   Arrival arrival_;
@@ -46,6 +52,7 @@ class VideoGetCoin : public Layer {
   Ref<Button> bag_;
   Ref<Sprite> bagPicture_;
   Ref<Sprite> sign_;
+  std::vector<Ref<Node>> controlsBelow_;
   PopUpSlot dialog_;
   bool isWatch_ = false;
 };

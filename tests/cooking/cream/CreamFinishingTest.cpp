@@ -13,6 +13,8 @@ constexpr auto kSauce = "CreamOrnamentCreamScene";
 constexpr auto kPortion = "rosefrostcup/bjl/bjl_bjl.png";
 constexpr auto kBag = "rosefrostcup/bjl/bjl_sz_2.png";
 constexpr auto kUndo = "uiall/uiall_button_undo.png";
+constexpr auto kCoinBag = "ui/ui_jbt_?.png";
+constexpr float kAbout = 0.01F;
 
 // Places on the one portion with which the later screens open, farther apart than a finger reaches.
 constexpr Vec2 kPeak{166, 292};
@@ -166,6 +168,24 @@ TEST_F(CreamFinishingTest, WithoutRenderTexturesSauceShowsAtOnceAndToppingsReach
   EXPECT_LT(distance(waitFor("zl/*").centre(), {200, 230}), 0.1F);
   expectColours(kChocolateSauce, kChocolateSauce);
 }
+
+class CoinBagOnThePipingStep : public GameTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(CoinBagOnThePipingStep, StandsApartFromUndoAndATapOnItOffersAVideo) {
+  launch({.size = GetParam()});
+  video(1);
+  open(kPiping);
+  wait(5);
+  const Rect bag = waitFor(kCoinBag).box;
+  EXPECT_GE(bag.y + kAbout, waitFor(kUndo).box.top());
+
+  tap(Vec2{bag.centre().x, bag.y + 2});
+  EXPECT_TRUE(sees(ofClass("WarningPopLayer")));
+  EXPECT_EQ(heard("sound/sub_button.mp3"), 0) << "undo did not start the step again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoinBagOnThePipingStep, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace sweetshop
