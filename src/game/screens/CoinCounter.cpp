@@ -12,7 +12,7 @@ constexpr double kCoinsPerSecond = 20;
 
 }  // namespace
 
-CoinCounter::CoinCounter(float fontSize) : Label("", {.size = fontSize}) { showBalance(); }
+CoinCounter::CoinCounter(float fontSize) : Amount(coinService().getRemainCoins(), {.size = fontSize}) { showBalance(); }
 
 void CoinCounter::showBalance() {
   stopAction(kCountTag);
@@ -30,7 +30,7 @@ void CoinCounter::countToBalance() {
 
 void CoinCounter::show(int coins) {
   shown_ = coins;
-  setText(std::to_string(coins));
+  setAmount(coins);
 }
 
 }  // namespace sweetshop

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "game/screens/Currency.h"
 
 namespace sweetshop {
 
-// A label of the coin balance that can jump to a new balance or count its way there.
-class CoinCounter : public Label {
+// The coin balance, which can jump to a new balance or count its way there.
+class CoinCounter : public Amount {
  public:
   static CoinCounter* create(float fontSize) { return make<CoinCounter>(fontSize); }
   explicit CoinCounter(float fontSize);

@@ -33,6 +33,10 @@ constexpr int kGameButtonDepth = 99;
 constexpr int kShopDialogDepth = 100;
 constexpr float kSkipScale = 0.7F;
 constexpr float kCounterFontSize = 13;
+// Across a counter, where its value stands while that keeps it clear of the icon and of the plus.
+constexpr float kValueAt = 0.45F;
+// How far into its picture the plus is drawn: the picture is larger, to be easy to tap.
+constexpr float kPlusDrawnFrom = 11;
 constexpr Color kSkipPriceColor{5, 102, 147};
 
 }  // namespace
@@ -47,11 +51,11 @@ bool TitleBarLayer::init() {
   skipCleanButton_->setVisible(false);
 
   coinsLabel_ = CoinCounter::create(kCounterFontSize);
-  coinBg_ = addCounter(0.68F, kCoinIcon, coinsLabel_);
-  coinButton_ = addPlusButton(coinBg_, [this] { buyCoinCallback(); });
-  diamondsLabel_ = Label::create(std::to_string(coinService().getRemainDiamonds()), {.size = kCounterFontSize});
-  diamondBg_ = addCounter(0.32F, kDiamondIcon, diamondsLabel_);
-  diamondButton_ = addPlusButton(diamondBg_, [this] { buyDiamondCallback(); });
+  coinButton_ = plusButton([this] { buyCoinCallback(); });
+  coinBg_ = addCounter(0.68F, kCoinIcon, coinsLabel_, coinButton_);
+  diamondsLabel_ = Amount::create(coinService().getRemainDiamonds(), {.size = kCounterFontSize});
+  diamondButton_ = plusButton([this] { buyDiamondCallback(); });
+  diamondBg_ = addCounter(0.32F, kDiamondIcon, diamondsLabel_, diamondButton_);
 
   addGameButtons();
   return true;
@@ -78,17 +82,18 @@ Button* TitleBarLayer::addSkipButton() {
   return place(this, button, {.at = kTopRight, .points = inset, .z = 1, .scale = kSkipScale});
 }
 
-Sprite* TitleBarLayer::addCounter(float across, std::string_view icon, Label* value) {
+Sprite* TitleBarLayer::addCounter(float across, std::string_view icon, Amount* value, Button* plus) {
   Sprite* plate = place(this, kCounterPlate, {.at = {across, 0}, .points = {0, rightButton_->y() - 2}});
-  place(plate, icon, {.at = {0.18F, 0.5F}});
-  place(plate, value, {.at = {0.45F, 0.5F}});
+  const Sprite* token = place(plate, icon, {.at = {0.18F, 0.5F}});
+  place(plate, value, {.at = {kValueAt, 0.5F}});
+  place(plate, plus, {.at = {0.81F, 0.51F}});
+  value->keepBetween(token->boundingBox().right(), plus->boundingBox().x + kPlusDrawnFrom, kValueAt * plate->width());
   return plate;
 }
 
-Button* TitleBarLayer::addPlusButton(Sprite* counter, Callback onTap) {
-  Button* plus = Button::create(
+Button* TitleBarLayer::plusButton(Callback onTap) {
+  return Button::create(
       {.normal = kPlus, .pressed = kPlusPressed, .priority = kPriority, .zoom = false, .onTap = std::move(onTap)});
-  return place(counter, plus, {.at = {0.81F, 0.51F}});
 }
 
 void TitleBarLayer::addGameButtons() {
@@ -119,7 +124,7 @@ void TitleBarLayer::reloadCoins(bool animated) {
     coinsLabel_->countToBalance();
   } else {
     coinsLabel_->showBalance();
-    diamondsLabel_->setText(std::to_string(coinService().getRemainDiamonds()));
+    diamondsLabel_->setAmount(coinService().getRemainDiamonds());
   }
   notifications().post(kRefreshed);
 }

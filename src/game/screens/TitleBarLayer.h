@@ -28,8 +28,8 @@ class TitleBarLayer : public Layer {
   Button* getDiamondButton() const { return diamondButton_; }
   Sprite* getCoinBg() const { return coinBg_; }
   Sprite* getDiamondBg() const { return diamondBg_; }
-  Label* getCoinsValueLabel() const { return coinsLabel_; }
-  Label* getDiamondsValueLabel() const { return diamondsLabel_; }
+  CoinCounter* getCoinsValueLabel() const { return coinsLabel_; }
+  Amount* getDiamondsValueLabel() const { return diamondsLabel_; }
   DailyTaskButton* getDailyTaskButton() const { return miniGamesButton_; }
   MoreGamesButton* getMoreGamsButton() const { return moreGamesButton_; }
 
@@ -67,8 +67,8 @@ class TitleBarLayer : public Layer {
  private:
   void addCornerButtons();
   Button* addSkipButton();
-  Sprite* addCounter(float across, std::string_view icon, Label* value);
-  Button* addPlusButton(Sprite* counter, Callback onTap);
+  Sprite* addCounter(float across, std::string_view icon, Amount* value, Button* plus);
+  Button* plusButton(Callback onTap);
   void addGameButtons();
 
   void buyCoinSucced(BuyCoinLayer::Offer offer);
@@ -87,7 +87,7 @@ class TitleBarLayer : public Layer {
   Button* coinButton_ = nullptr;
   Button* diamondButton_ = nullptr;
   CoinCounter* coinsLabel_ = nullptr;
-  Label* diamondsLabel_ = nullptr;
+  Amount* diamondsLabel_ = nullptr;
   DailyTaskButton* miniGamesButton_ = nullptr;
   MoreGamesButton* moreGamesButton_ = nullptr;
 

@@ -125,5 +125,31 @@ TEST_F(TitleBarTest, CoinsCountTwentyASecondUntilAPlainRefreshStopsThem) {
   EXPECT_EQ(coinsShown(), "10");
 }
 
+TEST_F(TitleBarTest, EachAmountStandsClearOfItsIconAndInsideItsBar) {
+  constexpr Color kBar{0x9a, 0x5b, 0x3c};
+  openBar(7, 7);
+  const struct {
+    const char* icon;
+    const Sprite* plate;
+    const Amount* value;
+  } counters[]{{"ui/ui_jbd.png", bar_->getCoinBg(), bar_->getCoinsValueLabel()},
+               {"ui/ui_zsd.png", bar_->getDiamondBg(), bar_->getDiamondsValueLabel()}};
+  for (const int amount : {7, 9999, 99999}) {
+    coinService().setCoins(amount);
+    coinService().setDiamonds(amount);
+    bar_->reloadCoins(false);
+    for (const auto& [icon, plate, value] : counters) {
+      const Rect shown = value->worldBox();
+      EXPECT_GE(shown.x - waitFor(icon).box.right(), 2) << value->text();
+      // Nothing but the bar between the amount and the icon, and between the amount and the plus.
+      EXPECT_THAT(pixel({shown.x - 1.5F, shown.centre().y}), isColor(kBar, 12)) << value->text();
+      EXPECT_THAT(pixel({shown.right() + 1.5F, shown.centre().y}), isColor(kBar, 12)) << value->text();
+      if (amount < 1000) {
+        EXPECT_NEAR(shown.centre().x, plate->worldBox().at({0.45F, 0}).x, 0.01F) << "where it fits";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sweetshop

@@ -20,6 +20,11 @@ constexpr auto kSnapshot = "ui/ui_jsrw_%d.png";
 constexpr auto kTick = "ui/ui_gou.png";
 constexpr auto kCross = "ui/ui_cha.png";
 
+// The total's coin grows to this and stays.
+constexpr float kTotalCoinScale = 1.2F;
+// Across the board, where the strip that holds the total rounds off.
+constexpr float kTotalStripEnd = 0.86F;
+
 constexpr std::array<Vec2, 4> kSlots{{{0.3F, 0.62F}, {0.7F, 0.62F}, {0.3F, 0.37F}, {0.7F, 0.37F}}};
 
 ActionPtr swell(float wait, float peak = 1.2F, float rest = 1) {
@@ -85,8 +90,11 @@ void SuccessOrFailLayer::showCustomer(int customer, CustomerResult result, Vec2 
 }
 
 void SuccessOrFailLayer::showTotal(int total, float wait) {
-  place(board_, kCoinIcon, {.at = {0.7F, 0.17F}})->run(swell(wait + 0.1F, 1.5F, 1.2F));
-  place(board_, amountLabel(total, 20), {.at = {0.8F, 0.17F}})->run(swell(wait + 0.2F));
+  Sprite* coin = place(board_, kCoinIcon, {.at = {0.7F, 0.17F}});
+  coin->run(swell(wait + 0.1F, 1.5F, kTotalCoinScale));
+  Amount* amount = place(board_, Amount::create(total, {.size = 20, .color = kBoardBrown}), {.at = {0.8F, 0.17F}});
+  amount->keepBetween(coin->x() + kTotalCoinScale * coin->width() / 2, kTotalStripEnd * board_->width());
+  amount->run(swell(wait + 0.2F));
 }
 
 }  // namespace sweetshop
