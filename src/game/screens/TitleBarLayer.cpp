@@ -1,5 +1,7 @@
 #include "game/screens/TitleBarLayer.h"
 
+#include <array>
+
 #include "engine/core/Notifications.h"
 #include "game/screens/BuyCoinsScene.h"
 #include "game/screens/Currency.h"
@@ -8,6 +10,7 @@
 #include "game/screens/dialogs/PlainWarnings.h"
 #include "game/screens/dialogs/WarningPopLayer.h"
 #include "game/state/CoinService.h"
+#include "kit/Events.h"
 #include "kit/KrLanguages.h"
 #include "kit/Sounds.h"
 
@@ -25,7 +28,8 @@ constexpr auto kPlus = "ui/jia1.png";
 constexpr auto kPlusPressed = "ui/jia2.png";
 constexpr auto kTooFewDiamondsMessage = "ui/ui_jbuz_9.png";
 
-constexpr auto kRefreshWanted = "NeedRefreshCoins";
+// The screen that receives a reward pays it and says so, which need not be the screen that holds the bar.
+constexpr std::array kBalanceChanged{"NeedRefreshCoins", events::kRewardPaid};
 constexpr auto kRefreshed = "tips";
 
 constexpr int kPriority = -127;
@@ -113,11 +117,13 @@ void TitleBarLayer::addGameButtons() {
 }
 
 void TitleBarLayer::onEnter() {
-  observe(kRefreshWanted, [this] { reloadCoins(false); });
+  for (const char* change : kBalanceChanged) observe(change, [this] { reloadCoins(false); });
   reloadCoins(false);
 }
 
-void TitleBarLayer::onExit() { unobserve(kRefreshWanted); }
+void TitleBarLayer::onExit() {
+  for (const char* change : kBalanceChanged) unobserve(change);
+}
 
 void TitleBarLayer::reloadCoins(bool animated) {
   if (animated) {

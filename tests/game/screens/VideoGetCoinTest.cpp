@@ -66,6 +66,7 @@ TEST_F(CoinBagTest, PaysAgainWhenItLandsOnTheCounterAndComesBack) {
     watchVideoEndingWith(type);
     waitFor(message);
     EXPECT_EQ(coinService().getRemainCoins(), before + coins);
+    EXPECT_EQ(kitchen_->titleBar()->getCoinsValueLabel()->text(), std::to_string(before + coins));
 
     tap(button);
     wait(0.5F);
@@ -102,6 +103,24 @@ TEST_F(CoinBagTest, AnItemsVideoGoesToTheScreen) {
   watchVideoEndingWith(1);
   EXPECT_THAT(kitchen_->itemVideos, ElementsAre(1)) << "the bag takes its own video back";
   waitFor("ui/ui_tkwz_3.png");
+}
+
+TEST_F(CoinBagTest, TheCounterShowsEachRewardAsSoonAsItIsPaid) {
+  const auto itemVideo = [this](int type) {
+    video(type);
+    kitchen_->titleBar()->setIsGetCoin(false);
+    PXSpread::showVideoOnly();
+  };
+  const std::pair<std::function<void()>, std::string> rewards[]{
+      {[&] { itemVideo(1); }, "50"},
+      {[&] { itemVideo(2); }, "60"},
+      {[this] { kitchen_->receivedRewardFromBee7(7); }, "67"},
+  };
+  for (const auto& [reward, wallet] : rewards) {
+    reward();
+    wait(1.2F);
+    EXPECT_EQ(kitchen_->titleBar()->getCoinsValueLabel()->text(), wallet);
+  }
 }
 
 TEST_F(CoinBagTest, CarriesTheOfferWallsCoinsToTheCounterWithoutAddingAny) {
