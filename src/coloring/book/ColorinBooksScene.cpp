@@ -1,5 +1,7 @@
 #include "coloring/book/ColorinBooksScene.h"
 
+#include <algorithm>
+
 #include "bridge/PXLoadingIndicator.h"
 #include "bridge/PXSpread.h"
 #include "coloring/book/ColorinCardsScene.h"
@@ -15,20 +17,22 @@ constexpr auto kWall = "coloring/ui/coloring_bg.png";
 // From the middle of a page's top edge.
 constexpr Vec2 kPlaces[] = {{-71, -164}, {81, -164}, {-71, -350}, {81, -350}};
 constexpr int kBooksOnPage = std::size(kPlaces);
-// In a squarer window the lower row's titles come down beside the page number; this narrow, they keep clear of it.
-constexpr float kBesideNumberWidth = 100;
+constexpr int kBooksInRow = 2;
+// A squarer window brings the lower row down to the arrows and the page number; it rises to stand this far above them.
+constexpr float kAbovePager = 2;
 
 // The close button's press is seen before the shelf goes.
 constexpr float kClosingSeconds = 0.6F;
 
-// Adds the title on it to `titles`.
-Node* bookLook(int position, bool pressed, std::vector<lq::Sticker*>& titles) {
+// Gives the title on it in `title`, when asked.
+Node* bookLook(int position, bool pressed, lq::Sticker** title = nullptr) {
   const PomeliDraw::Book& book = catalogue().getBooks()[position];
   const BookStyle style(position);
   const float drop = pressed ? 2 : 0;
   Node* cover = stackOf({{book.cover}});
   place(cover, style.plate(), {.points = {35, 53 - drop}, .z = -1});
-  titles.push_back(place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}}));
+  lq::Sticker* placed = place(cover, style.createBookTitle(book.name), {.points = {36, -10 - drop}});
+  if (title) *title = placed;
   return inHolder(cover, pressed ? 1.1F : 1);
 }
 
@@ -59,22 +63,26 @@ void ColorinBooksScene::addBooks() {
   const Pager* pager = place(this, Pager::create(shelf, (books + kBooksOnPage - 1) / kBooksOnPage,
                                                  {.arrowsFromCentre = width() / 2 - 44, .arrowsY = 25, .numberY = 23}));
   Menu* page = nullptr;
+  std::vector<MenuItem*> lowerRow;
+  float rise = 0;
   for (int position = 0; position < books; ++position) {
     const int pageIndex = position / kBooksOnPage;
     if (position % kBooksOnPage == 0) {
       page = place(shelf, make<WidgetOf<Menu>>(), {.at = {static_cast<float>(pageIndex), 0}});
     }
     MenuItem* item = MenuItem::create({.onTap = [this, position] { bookSelectedCallback(position); }});
-    std::vector<lq::Sticker*> titles;
-    item->setPicture(ControlState::kNormal, bookLook(position, false, titles));
-    item->setPicture(ControlState::kSelected, bookLook(position, true, titles));
+    lq::Sticker* title = nullptr;
+    item->setPicture(ControlState::kNormal, bookLook(position, false, &title));
+    item->setPicture(ControlState::kSelected, bookLook(position, true));
     place(page, item, {.points = top + kPlaces[position % kBooksOnPage]});
+    if (position % kBooksOnPage < kBooksInRow) continue;
 
-    Rect onItsPage = titles.front()->worldBox();
+    lowerRow.push_back(item);
+    Rect onItsPage = title->worldBox();
     onItsPage.x -= width() * static_cast<float>(pageIndex);
-    if (!onItsPage.intersects(pager->numberBox())) continue;
-    for (lq::Sticker* title : titles) BookStyle::narrow(*title, kBesideNumberWidth);
+    rise = std::max(rise, pager->riseToClear(onItsPage, kAbovePager));
   }
+  for (MenuItem* item : lowerRow) item->setY(item->y() + rise);
 }
 
 void ColorinBooksScene::bookSelectedCallback(int position) {

@@ -38,12 +38,14 @@ Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), p
                  {.points = {centre - 4, layout.numberY}, .anchor = kCentreLeft});
 }
 
-Rect Pager::numberBox() const {
-  const Rect number = number_->worldBox();
-  const Rect count = count_->worldBox();
-  const Vec2 lowerLeft{std::min(number.x, count.x), std::min(number.y, count.y)};
-  const Vec2 upperRight{std::max(number.right(), count.right()), std::max(number.top(), count.top())};
-  return Rect::of(lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y});
+float Pager::riseToClear(const Rect& box, float gap) const {
+  float rise = 0;
+  for (const Node* control : std::initializer_list<const Node*>{left_, right_, number_, count_}) {
+    Rect reach = control->worldBox();
+    reach.height += gap;
+    if (box.intersects(reach)) rise = std::max(rise, reach.top() - box.y);
+  }
+  return rise;
 }
 
 void Pager::turnTo(float offset) {

@@ -19,8 +19,9 @@ class Pager : public Node {
   Pager(ScrollView* view, int pages, const Layout& layout);
   ~Pager() override { view_->onScroll({}); }
 
-  // Where the page number and the count beside it stand, in the window.
-  Rect numberBox() const;
+  // How far a box in the window has to rise to stand that gap above whichever of the arrows and the page number it
+  // meets; 0 when it meets none.
+  float riseToClear(const Rect& box, float gap) const;
 
  private:
   float lastOffset() const { return view_->width() - view_->contentSize().width; }

@@ -1,6 +1,7 @@
 #include "coloring/book/CRPopLayer.h"
 #include "kit/LqAdBarLayer.h"
 #include "support/GameTest.h"
+#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -105,6 +106,34 @@ TEST_F(ColorinBooksSceneTest, LongTitlesKeepClearOfEachOtherAndOfThePageNumber) 
     }
   }
 }
+
+class ShelfInEveryWindow : public ColorinBooksSceneTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(ShelfInEveryWindow, OnBothPagesTheTitlesStandClearOfTheArrowsAndThePageNumber) {
+  launch({.size = GetParam()});
+  open("ColorinBooksScene");
+  const Query arrows = picture("coloring_dzan.png");
+  for (const std::string page : {"1", "2"}) {
+    if (page == "2") tap(findAll(arrows).back());
+    wait(1);
+    ASSERT_TRUE(sees(text(page)));
+    std::vector<Seen> pager = findAll(arrows);
+    pager.push_back(waitFor(text(page)));
+    pager.push_back(waitFor(text("/2")));
+    const std::vector<Seen> titles = findAll(ofClass("lq::Sticker").where([](const Seen& seen) {
+      return seen.centre().x > 0 && seen.centre().x < windowSize().width;
+    }));
+    ASSERT_EQ(titles.size(), 5U);
+    for (const Seen& title : titles) {
+      for (const Seen& control : pager) {
+        EXPECT_FALSE(title.box.intersects(control.box))
+            << testing::PrintToString(title.box) << " meets " << testing::PrintToString(control.box);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShelfInEveryWindow, windowShapes(), shapeName);
 
 TEST_F(ColorinBooksSceneTest, ATitleThatFitsBesideThePageNumberIsNotNarrowed) {
   open("ColorinBooksScene");
