@@ -1,5 +1,7 @@
 #include "game/screens/StartScene.h"
 
+#include <algorithm>
+
 #include "bridge/PXAD.h"
 #include "bridge/PXJni.h"
 #include "bridge/PXSpread.h"
@@ -105,6 +107,8 @@ void StartScene::initShortcut(float wait) {
 
 void StartScene::initPulsingBtn(PulsingButton* button, Vec2 at, float wait) {
   place(this, button, {.at = at});
+  // So low, and lower still in a squarer window, it would beat past the window's foot.
+  button->setY(std::max(button->y(), button->anchor().y * button->height() * PulsingButton::kSwell));
   popIn(button, wait, kSettleSeconds);
   button->run(after(wait + kPopSeconds + 0.5F, [button] { button->startAnimation(); }));
 }

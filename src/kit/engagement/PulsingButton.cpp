@@ -4,7 +4,7 @@ namespace sweetshop {
 
 void PulsingButton::startAnimation() {
   stopAnimation();
-  run(forever(sequence(delay(restSeconds_), repeat(2, sequence(scaleTo(0.25F, 1.2F), scaleTo(0.15F, 1))))));
+  run(forever(sequence(delay(restSeconds_), repeat(2, sequence(scaleTo(0.25F, kSwell), scaleTo(0.15F, 1))))));
 }
 
 void PulsingButton::stopAnimation() {

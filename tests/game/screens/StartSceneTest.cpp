@@ -1,5 +1,8 @@
+#include <map>
+
 #include "app/AppConfig.h"
 #include "support/GameTest.h"
+#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -85,6 +88,33 @@ TEST_F(StartSceneTest, WithAShortcutThereIsNeitherButtonNorOffer) {
   wait(3);
   EXPECT_FALSE(sees(picture(kShortcutButton) | kShortcutPrompt));
 }
+
+class StartInEveryWindow : public StartSceneTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(StartInEveryWindow, TheBeatingButtonsStayInsideTheWindowAtTheirLargest) {
+  launch({.size = GetParam()});
+  AppConfig::getInstance()->setIsMoreGame(true);
+  open("StartScene");
+  const Size window = windowSize();
+  const auto inside = [&](const Rect& box) {
+    constexpr float kRounding = 0.01F;
+    return box.x > -kRounding && box.y > -kRounding && box.right() < window.width + kRounding &&
+           box.top() < window.height + kRounding;
+  };
+  std::map<std::string, float> largest;
+  // They pop in, then each beats twice.
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    for (const std::string button : {"store/ui_game_1.png", "ui_moregames.png"}) {
+      const Seen seen = waitFor(picture(button).evenOutOfSight());
+      largest[button] = std::max(largest[button], seen.box.width / seen.size.width);
+      ASSERT_TRUE(inside(seen.box)) << button << " at " << testing::PrintToString(seen.box);
+    }
+    wait(1.0F / 60);
+  }
+  for (const auto& [button, scale] : largest) EXPECT_NEAR(scale, 1.2F, 0.01F) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartInEveryWindow, windowShapes(), shapeName);
 
 }  // namespace
 }  // namespace sweetshop
