@@ -1,5 +1,9 @@
 #include "game/screens/hall/HallScene.h"
 
+#include <cmath>
+#include <limits>
+#include <map>
+
 #include "game/screens/hall/HallBgLayer.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -8,6 +12,7 @@
 #include "kit/KrUtilities.h"
 #include "minigames/shell/MiniGameSharedService.h"
 #include "support/GameTest.h"
+#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -301,6 +306,47 @@ TEST_F(HallSceneTest, TheQueueCanAlsoWalkInTogetherAndSeeItsFirstCustomerOut) {
   EXPECT_THAT(customerPlaces(), ElementsAre(160));
   EXPECT_TRUE(sees(picture(kBubble).inside("hall/normal/ui_people2.png")));
 }
+
+// For each column of the window that the picture covers, the lowest and the highest of its opaque points there.
+std::map<int, std::pair<float, float>> opaqueColumns(const Seen& seen) {
+  constexpr int kSeeThrough = 25;
+  const std::optional<Image> image = Image::load(seen.image);
+  EXPECT_TRUE(image) << seen.image;
+  std::map<int, std::pair<float, float>> columns;
+  for (int row = 0; image && row < image->height(); ++row) {
+    for (int column = 0; column < image->width(); ++column) {
+      if (image->at(column, row).a <= kSeeThrough) continue;
+      const Vec2 point = seen.at((static_cast<float>(column) + 0.5F) / static_cast<float>(image->width()),
+                                 1 - (static_cast<float>(row) + 0.5F) / static_cast<float>(image->height()));
+      const auto [place, added] = columns.try_emplace(static_cast<int>(std::floor(point.x)), point.y, point.y);
+      place->second = {std::min(place->second.first, point.y), std::max(place->second.second, point.y)};
+    }
+  }
+  return columns;
+}
+
+class HallInEveryWindow : public HallSceneTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(HallInEveryWindow, NoCustomerWaitingUnderTheAlbumReachesUpToIt) {
+  launch({.size = GetParam()});
+  Node* layer = plainLayer();
+  for (int customer = 1; customer <= 8; ++customer) {
+    layer->removeAllChildren();
+    place(layer, HallBgLayer::create())->setAllPeopleSprites({{1, customer % 8 + 1}, {1, customer}}, true);
+    const auto album = opaqueColumns(waitFor("hall/hall_bx.png"));
+    const auto waiting = opaqueColumns(waitFor(format("hall/normal/ui_people%d.png", customer)));
+    // How far the head comes up past the album's lowest edge, at worst.
+    float reach = -std::numeric_limits<float>::infinity();
+    for (const auto& [column, body] : waiting) {
+      const auto above = album.find(column);
+      if (above != album.end()) reach = std::max(reach, body.second - above->second.first);
+    }
+    ASSERT_FALSE(std::isinf(reach)) << "customer " << customer << " stands apart from the album";
+    EXPECT_LT(reach, 0) << "customer " << customer;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HallInEveryWindow, windowShapes(), shapeName);
 
 }  // namespace
 }  // namespace sweetshop
