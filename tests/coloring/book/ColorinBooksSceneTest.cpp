@@ -1,7 +1,6 @@
 #include "coloring/book/CRPopLayer.h"
 #include "kit/LqAdBarLayer.h"
 #include "support/GameTest.h"
-#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -133,9 +132,10 @@ TEST_P(ShelfInEveryWindow, OnBothPagesTheTitlesStandClearOfTheArrowsAndThePageNu
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShelfInEveryWindow, windowShapes(), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ShelfInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
 
-TEST_F(ColorinBooksSceneTest, ATitleThatFitsBesideThePageNumberIsNotNarrowed) {
+TEST_F(ColorinBooksSceneTest, ATitleThatFitsItsPlankIsDrawnAtItsFullWidth) {
   open("ColorinBooksScene");
   const Seen animals = waitFor(text("Animals").evenOutOfSight());
   EXPECT_FLOAT_EQ(animals.box.width, animals.size.width);

@@ -12,7 +12,6 @@
 #include "kit/KrUtilities.h"
 #include "minigames/shell/MiniGameSharedService.h"
 #include "support/GameTest.h"
-#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -346,7 +345,8 @@ TEST_P(HallInEveryWindow, NoCustomerWaitingUnderTheAlbumReachesUpToIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HallInEveryWindow, windowShapes(), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HallInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace sweetshop

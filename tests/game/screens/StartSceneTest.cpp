@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "support/GameTest.h"
-#include "support/WindowShapes.h"
 
 namespace sweetshop {
 namespace {
@@ -114,7 +113,8 @@ TEST_P(StartInEveryWindow, TheBeatingButtonsStayInsideTheWindowAtTheirLargest) {
   for (const auto& [button, scale] : largest) EXPECT_NEAR(scale, 1.2F, 0.01F) << button;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StartInEveryWindow, windowShapes(), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, StartInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace sweetshop
