@@ -21,7 +21,20 @@ constexpr int kStepsPerSwing = 6;
 constexpr double kShakeForce = 2.5;
 constexpr Acceleration kLevel{0, 0, -1};
 
+constexpr int kStillSteps = 3;
+
 int stepsIn(float seconds) { return static_cast<int>(std::lround(seconds * kStepsPerSecond)); }
+
+// Whether any corner has gone further than a resting thing would.
+bool hasMoved(const std::vector<Rect>& before, const std::vector<Rect>& now) {
+  if (before.size() != now.size()) return true;
+  for (size_t i = 0; i < now.size(); ++i) {
+    for (const Vec2 corner : {kBottomLeft, kTopRight}) {
+      if (distance(before[i].at(corner), now[i].at(corner)) >= kRestingSpeed) return true;
+    }
+  }
+  return false;
+}
 
 Vec2 middleInWindow(const Seen& seen) {
   const Rect window = Rect::of(windowSize());
@@ -126,15 +139,35 @@ Vec2 Player::locateAtRest(const Spot& spot) {
   if (!query) return locate(spot);
   settle();
   Vec2 place = locate(spot);
-  // What never rests is touched on the move.
-  for (int left = stepsIn(kLongestEntrance), still = 0; left > 0 && still < 3; --left) {
-    step();
+  waitForRest([&]() -> std::optional<Pose> {
     const std::optional<Seen> now = find(*query);
-    if (!now) break;
-    still = distance(place, middleInWindow(*now)) < kRestingSpeed ? still + 1 : 0;
+    if (!now) return std::nullopt;
     place = middleInWindow(*now);
-  }
+    return Pose{Rect::of(place, {})};
+  });
   return place;
+}
+
+void Player::waitUntilStill(const Query& query) {
+  const Query whole = withContents(query);
+  waitForRest([&]() -> std::optional<Pose> {
+    Pose pose;
+    for (const Seen& each : findAll(whole)) pose.push_back(each.box);
+    if (pose.empty()) return std::nullopt;
+    return pose;
+  });
+}
+
+void Player::waitForRest(const std::function<std::optional<Pose>()>& pose) {
+  std::optional<Pose> before = pose();
+  // What never rests is touched on the move.
+  for (int left = stepsIn(kLongestEntrance), still = 0; before && left > 0 && still < kStillSteps; --left) {
+    step();
+    std::optional<Pose> now = pose();
+    if (!now) break;
+    still = hasMoved(*before, *now) ? 0 : still + 1;
+    before = std::move(now);
+  }
 }
 
 void Player::touch(TouchPhase phase, Vec2 location, int finger) {
@@ -150,8 +183,9 @@ void Player::touch(TouchPhase phase, Vec2 location, int finger) {
 Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fingers_.at(finger) : Vec2{}; }
 
 void Player::down(const Spot& spot, int finger) {
-  const Vec2 place = locateAtRest(spot);
-  dismissInterruptions();
+  Vec2 place = locateAtRest(spot);
+  // What was put away may have covered the spot, or stood where it is now.
+  if (dismissInterruptions()) place = locateAtRest(spot);
   touch(TouchPhase::kBegan, place, finger);
 }
 
@@ -289,15 +323,22 @@ std::string Player::play() {
   return screen();
 }
 
-void Player::dismissInterruptions() {
-  if (!turn_ || turn_->interrupted || !fingers_.empty() || turn_->isOver()) return;
+bool Player::dismissInterruptions() {
+  if (!turn_ || turn_->interrupted || !fingers_.empty() || turn_->isOver()) return false;
   turn_->interrupted = true;
+  bool dismissed = false;
   for (const Interruption& interruption : interruptions()) {
+    if (!sees(interruption.sign)) continue;
+    // A pop-up that drops or slides in has its buttons where a child would look for them only once it has arrived;
+    // one that was on its way out is gone by then.
+    waitUntilStill(interruption.sign);
     if (!sees(interruption.sign)) continue;
     interruption.dismiss(*this);
     waitUntilGone(interruption.sign);
+    dismissed = true;
   }
   turn_->interrupted = false;
+  return dismissed;
 }
 
 }  // namespace sweetshop::drive

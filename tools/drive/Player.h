@@ -112,12 +112,20 @@ class Player {
   std::string play();
 
  private:
+  // Where things are: a box for each.
+  using Pose = std::vector<Rect>;
+
   Vec2 locate(const Spot& spot);
   Vec2 locateAtRest(const Spot& spot);
+  // Until what matches, with all that is inside it, has come to rest.
+  void waitUntilStill(const Query& query);
+  // Steps until the pose has stayed put a few steps, for an entrance's time at most; or until there is none.
+  void waitForRest(const std::function<std::optional<Pose>()>& pose);
   void touch(TouchPhase phase, Vec2 location, int finger);
   Vec2 fingerAt(int finger) const;
   void withFingerAt(Vec2 start, const std::function<void()>& gesture);
-  void dismissInterruptions();
+  // Whether one was there.
+  bool dismissInterruptions();
 
   Harness& harness_;
   std::map<int, Vec2> fingers_;

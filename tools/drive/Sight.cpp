@@ -116,6 +116,11 @@ Query same(const Seen& seen) {
           [identity = seen.identity](const Node& node) { return &node == identity; }};
 }
 
+Query withContents(const Query& query) {
+  const Query outer = query.evenOutOfSight();
+  return outer | anything().inside(outer).evenOutOfSight();
+}
+
 Query anything() {
   return {"anything", [](const Node&) { return true; }};
 }

@@ -70,6 +70,8 @@ Query text(const std::string& words);
 Query ofClass(const std::string& name);
 // The node that was seen, wherever it is now.
 Query same(const Seen& seen);
+// Those that match and every node inside them, also out of sight: the whole of a pop-up.
+Query withContents(const Query& query);
 Query anything();
 
 // The visible nodes of the running scene and the overlay that match, in drawing order.

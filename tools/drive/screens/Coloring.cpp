@@ -23,8 +23,6 @@ void playShelf(Player& player) {
 }
 
 void playCard(Player& player) {
-  if (player.sees(kClosePicture)) player.tap(kClosePicture);
-  player.waitUntilGone(ofClass("*CPDropDownPopLayer"));
   for (const float x : {0.25F, 0.5F, 0.75F}) player.tap(player.window(x, 0.5F));
   player.leaveBy(kBackPicture);
 }
@@ -60,6 +58,13 @@ const WidgetTable widgets{
     {"DrawPensMenu", panel<DrawPensMenu>(PenSettings{})},
     {"DrawStampsMenu", panel<DrawStampsMenu>(0)},
     {"DrawBackgroundsMenu", panel<DrawBackgroundsMenu>(DrawBackgroundsMenu::DataControl{})},
+};
+
+// The menus of the colouring book and the drawing scene.
+const Query kDropDownMenu = ofClass("PomeliDraw::CPDropDownPopLayer");
+
+const InterruptionTable prompts{
+    {kDropDownMenu, [](Player& player) { player.tap(picture(kClosePicture).inside(kDropDownMenu)); }},
 };
 
 }  // namespace

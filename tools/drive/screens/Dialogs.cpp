@@ -51,5 +51,23 @@ const WidgetTable widgets{
      }},
 };
 
+constexpr auto kShopCancel = "ui/ui_gb_1.png";
+constexpr auto kCoinBagCancel = "ui/ui_gb_3.png";
+
+// The title bar's shops, whichever screen opened them.
+Interruption shop(const char* className) {
+  return {ofClass(className), [className](Player& player) {
+            player.tap(picture(kShopCancel).inside(ofClass(className)));
+          }};
+}
+
+const InterruptionTable prompts{
+    shop("BuyDiamondLayer"),
+    shop("BuyCoinLayer"),
+    // The coin bag's offer of a video, and the reward after one.
+    {"ui/ui_tkwz_*.png",
+     [](Player& player) { player.tap(picture(kCoinBagCancel).inside(ofClass("WarningPopLayer"))); }},
+};
+
 }  // namespace
 }  // namespace sweetshop::drive

@@ -44,7 +44,8 @@ void askForFirstMedal(Player& player) {
   player.tap(firstKey());
 }
 
-// Takes the medal that is offered, or else the first on sale, if coins or diamonds will pay for it.
+// Takes the medal that is offered, or else the first on sale, if coins or diamonds will pay for it. Too few open the
+// title bar's shop, which is put away as an interruption.
 void playMedalWall(Player& player) {
   const Query offer = ofClass("MedalLayer");
   player.wait(1);
@@ -57,9 +58,6 @@ void playMedalWall(Player& player) {
     player.wait(0.8F);
     player.tap(price);
     player.wait(1);
-    if (!player.sees(ofClass("*PopLayer"))) continue;
-    player.tap(picture("ui/ui_gb_*.png") | picture(kClose).inside(ofClass("*PopLayer")));
-    player.waitUntilGone(ofClass("*PopLayer"));
   }
   player.leaveBy(kClose);
 }
