@@ -35,6 +35,29 @@ class ToyScreen : public Layer {
   }
 };
 
+// It drops in from above the window, with its button.
+class ToyDropDown : public Layer {
+ public:
+  bool init() override {
+    place(this, Button::create({.normal = kIcon, .size = Size{40, 40}, .priority = -1}), {.at = kCentre})
+        ->onTap([this] { removeFromParent(); });
+    setY(height());
+    run(moveTo(0.5F, {}));
+    return true;
+  }
+};
+
+class ToyMenuScreen : public Layer {
+ public:
+  bool init() override {
+    const auto leave = [] { stage().replace(Scene::with(make<ToyGoal>()), slideInFromRight(0.3F)); };
+    place(place(this, Button::create({.size = Size{60, 30}, .onTap = leave}), {.points = {40, 40}}),
+          Label::create("Go"), {.at = kCentre});
+    addChild(make<ToyDropDown>());
+    return true;
+  }
+};
+
 class HarnessTest : public GameTest {
  protected:
   Value command(std::string_view line) { return drive::runCommand(harness, *this, line); }
@@ -53,6 +76,54 @@ TEST_F(HarnessTest, TheAutoplayerDismissesAnInterruptionAndStopsOnTheSettledNext
   EXPECT_THAT(playUntil("ToyGoal"), ElementsAre("ToyScreen"));
   EXPECT_FALSE(stage().isChanging());
   EXPECT_THAT([&] { play(); }, ThrowsMessage<drive::Failure>(HasSubstr("ToyGoal: gave up waiting")));
+}
+
+TEST_F(HarnessTest, AnInterruptionIsLookedAtOnceItHasComeToRest) {
+  const drive::ScreenTable screens{{"ToyMenuScreen", [](int) { return Scene::with(make<ToyMenuScreen>()); },
+                                    [](Player& player) { player.leaveBy(text("Go")); }},
+                                   {"ToyGoal", [](int) { return Scene::with(make<ToyGoal>()); }}};
+  const drive::InterruptionTable prompts{{ofClass("ToyDropDown"), [](Player& player) {
+                                            if (player.sees(kIcon)) player.tap(kIcon);
+                                          }}};
+
+  open("ToyMenuScreen");
+  EXPECT_EQ(play(), "ToyGoal");
+}
+
+// A child may open a pop-up just before the autoplayer takes over, and play on once it has put it away.
+TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
+  const auto plus = [](bool diamonds) {
+    return picture("ui/jia1.png").where([diamonds](const Seen& seen) {
+      return (seen.centre().x < windowSize().width / 2) == diamonds;
+    });
+  };
+  const Query pen = "coloring_lbbic.png";
+  const struct {
+    const char* screen;
+    std::vector<Query> taps;
+    const char* next;
+  } cases[]{
+      {"ColorinFillScene", {pen}, "ColorinBooksScene"},  // The pen chooser, still dropping in.
+      {"ColorinFillScene", {pen, "coloring/ui/coloring_szxz.png"}, "ColorinBooksScene"},  // On its way out.
+      {"ColorinFillScene", {"draw_xz.png"}, "ColorinBooksScene"},                         // The save menu.
+      {"MapScene", {plus(true)}, "HallScene"},
+      {"MapScene", {plus(false)}, "HallScene"},
+      {"MapScene", {"ui/ui_jbt_?.png"}, "HallScene"},  // The coin bag offers a video.
+      {"HallScene", {plus(false)}, "SelectLevelTipLayer"},
+      {"CoffeeGroundCoffeeScene", {plus(true)}, "CoffeeMakeCoffeeScene"},
+      {"MedalScene", {plus(true)}, "MapScene"},
+  };
+  video(1);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.screen + (" after a tap on " + each.taps.back().description()));
+    open(each.screen);
+    for (const Query& spot : each.taps) tap(spot);
+    try {
+      EXPECT_EQ(play(), each.next);
+    } catch (const drive::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
 }
 
 TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {

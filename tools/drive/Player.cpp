@@ -184,7 +184,7 @@ Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fin
 
 void Player::down(const Spot& spot, int finger) {
   Vec2 place = locateAtRest(spot);
-  // What was put away may have covered the spot, or stood where it is now.
+  // An interruption that was put away may have covered the spot, or moved what is meant: look again.
   if (dismissInterruptions()) place = locateAtRest(spot);
   touch(TouchPhase::kBegan, place, finger);
 }

@@ -56,9 +56,8 @@ constexpr auto kCoinBagCancel = "ui/ui_gb_3.png";
 
 // The title bar's shops, whichever screen opened them.
 Interruption shop(const char* className) {
-  return {ofClass(className), [className](Player& player) {
-            player.tap(picture(kShopCancel).inside(ofClass(className)));
-          }};
+  return {ofClass(className),
+          [className](Player& player) { player.tap(picture(kShopCancel).inside(ofClass(className))); }};
 }
 
 const InterruptionTable prompts{
