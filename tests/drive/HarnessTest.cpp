@@ -108,11 +108,14 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
       {"ColorinFillScene", {"draw_xz.png"}, "ColorinBooksScene"},                         // The save menu.
       {"MapScene", {plus(true)}, "HallScene"},
       {"MapScene", {plus(false)}, "HallScene"},
-      {"MapScene", {"ui/ui_jbt_?.png"}, "HallScene"},  // The coin bag offers a video.
+      {"MapScene", {"ui/ui_jbt_?.png"}, "HallScene"},                    // The coin bag offers a video,
+      {"MapScene", {"ui/ui_jbt_?.png", "ui/ui_ok_1.png"}, "HallScene"},  // and rewards it.
       {"HallScene", {plus(false)}, "SelectLevelTipLayer"},
       {"CoffeeGroundCoffeeScene", {plus(true)}, "CoffeeMakeCoffeeScene"},
       {"MedalScene", {plus(true)}, "MapScene"},
   };
+  // Where no tap of the autoplayer's hits a pop-up's button by chance.
+  launch({.size = {640, 1136}});
   video(1);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.screen + (" after a tap on " + each.taps.back().description()));
