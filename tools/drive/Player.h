@@ -124,7 +124,7 @@ class Player {
   void touch(TouchPhase phase, Vec2 location, int finger);
   Vec2 fingerAt(int finger) const;
   void withFingerAt(Vec2 start, const std::function<void()>& gesture);
-  // Whether one was there.
+  // Whether it put one away.
   bool dismissInterruptions();
 
   Harness& harness_;
