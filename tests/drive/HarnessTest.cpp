@@ -112,6 +112,7 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
       {"MapScene", {"ui/ui_jbt_?.png", "ui/ui_ok_1.png"}, "HallScene"},  // and rewards it.
       {"HallScene", {plus(false)}, "SelectLevelTipLayer"},
       {"CoffeeGroundCoffeeScene", {plus(true)}, "CoffeeMakeCoffeeScene"},
+      {"CoffeeGroundCoffeeScene", {"ui/ui_skip_1.png"}, "CoffeeMakeCoffeeScene"},  // The skip, not taken.
       {"MedalScene", {plus(true)}, "MapScene"},
   };
   // Where no tap of the autoplayer's hits a pop-up's button by chance.

@@ -52,7 +52,7 @@ const WidgetTable widgets{
 };
 
 constexpr auto kShopCancel = "ui/ui_gb_1.png";
-constexpr auto kCoinBagCancel = "ui/ui_gb_3.png";
+constexpr auto kWarningCancel = "ui/ui_gb_3.png";
 
 // The title bar's shops, whichever screen opened them.
 Interruption shop(const char* className) {
@@ -60,12 +60,18 @@ Interruption shop(const char* className) {
           [className](Player& player) { player.tap(picture(kShopCancel).inside(ofClass(className))); }};
 }
 
+// A warning that the bar or the coin bag opened, which shows that picture; put away by its cross.
+Interruption warning(const char* sign) {
+  return {sign, [](Player& player) { player.tap(picture(kWarningCancel).inside(ofClass("WarningPopLayer"))); }};
+}
+
 const InterruptionTable prompts{
     shop("BuyDiamondLayer"),
     shop("BuyCoinLayer"),
     // The coin bag's offer of a video, and the reward after one.
-    {"ui/ui_tkwz_*.png",
-     [](Player& player) { player.tap(picture(kCoinBagCancel).inside(ofClass("WarningPopLayer"))); }},
+    warning("ui/ui_tkwz_*.png"),
+    // A step's skip, which the autoplayer does not take.
+    warning("ui/ui_jbuz_10.png"),
 };
 
 }  // namespace
