@@ -1,6 +1,6 @@
 #include "coloring/book/Pager.h"
 
-#include <algorithm>
+#include <array>
 
 namespace sweetshop {
 namespace {
@@ -39,13 +39,8 @@ Pager::Pager(ScrollView* view, int pages, const Layout& layout) : view_(view), p
 }
 
 float Pager::riseToClear(const Rect& box, float gap) const {
-  float rise = 0;
-  for (const Node* control : std::initializer_list<const Node*>{left_, right_, number_, count_}) {
-    Rect reach = control->worldBox();
-    reach.height += gap;
-    if (box.intersects(reach)) rise = std::max(rise, reach.top() - box.y);
-  }
-  return rise;
+  const std::array<Rect, 4> controls{left_->worldBox(), right_->worldBox(), number_->worldBox(), count_->worldBox()};
+  return engine::riseToClear(box, controls, gap);
 }
 
 void Pager::turnTo(float offset) {

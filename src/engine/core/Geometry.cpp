@@ -14,6 +14,15 @@ Rect Rect::intersection(const Rect& other) const {
           std::max(std::min(top(), other.top()) - bottom, 0.0F)};
 }
 
+float riseToClear(const Rect& box, std::span<const Rect> others, float gap) {
+  float rise = 0;
+  for (Rect reach : others) {
+    reach.height += gap;
+    if (box.intersects(reach)) rise = std::max(rise, reach.top() - box.y);
+  }
+  return rise;
+}
+
 Rect Affine::bounds(const Rect& rect) const {
   const Vec2 corner = apply(rect.origin());
   const Vec2 along{a * rect.width, b * rect.width};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846F;
@@ -86,6 +88,10 @@ struct Rect {
 
   constexpr bool operator==(const Rect&) const = default;
 };
+
+// How far the box has to rise to stand that gap above each of the others that it meets, or comes within the gap of;
+// 0 when it meets none.
+float riseToClear(const Rect& box, std::span<const Rect> others, float gap = 0);
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {

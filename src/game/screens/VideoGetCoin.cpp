@@ -1,7 +1,5 @@
 #include "game/screens/VideoGetCoin.h"
 
-#include <algorithm>
-
 #include "bridge/PXSpread.h"
 #include "game/state/CoinService.h"
 #include "kit/KrIAPScene.h"
@@ -76,12 +74,9 @@ void VideoGetCoin::loadCBCoinNewModule() {
 
 float VideoGetCoin::liftOverControls(const Rect& bagAtRest) const {
   const Affine fromWorld = worldTransform().inverse();
-  float lift = 0;
-  for (const Node* control : controlsBelow_) {
-    const Rect box = fromWorld.bounds(control->worldBox());
-    if (box.x < bagAtRest.right() && bagAtRest.x < box.right()) lift = std::max(lift, box.top() - bagAtRest.y);
-  }
-  return lift;
+  std::vector<Rect> boxes;
+  for (const Node* control : controlsBelow_) boxes.push_back(fromWorld.bounds(control->worldBox()));
+  return riseToClear(bagAtRest, boxes);
 }
 
 void VideoGetCoin::loadCBCoinCallback() {
