@@ -98,22 +98,29 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
     });
   };
   const Query pen = "coloring_lbbic.png";
+  const Query dropDown = ofClass("*CPDropDownPopLayer");
+  const Query warning = ofClass("WarningPopLayer");
   const struct {
     const char* screen;
     std::vector<Query> taps;
+    Query opened;
     const char* next;
   } cases[]{
-      {"ColorinFillScene", {pen}, "ColorinBooksScene"},  // The pen chooser, still dropping in.
-      {"ColorinFillScene", {pen, "coloring/ui/coloring_szxz.png"}, "ColorinBooksScene"},  // On its way out.
-      {"ColorinFillScene", {"draw_xz.png"}, "ColorinBooksScene"},                         // The save menu.
-      {"MapScene", {plus(true)}, "HallScene"},
-      {"MapScene", {plus(false)}, "HallScene"},
-      {"MapScene", {"ui/ui_jbt_?.png"}, "HallScene"},                    // The coin bag offers a video,
-      {"MapScene", {"ui/ui_jbt_?.png", "ui/ui_ok_1.png"}, "HallScene"},  // and rewards it.
-      {"HallScene", {plus(false)}, "SelectLevelTipLayer"},
-      {"CoffeeGroundCoffeeScene", {plus(true)}, "CoffeeMakeCoffeeScene"},
-      {"CoffeeGroundCoffeeScene", {"ui/ui_skip_1.png"}, "CoffeeMakeCoffeeScene"},  // The skip, not taken.
-      {"MedalScene", {plus(true)}, "MapScene"},
+      {"ColorinFillScene", {pen}, dropDown, "ColorinBooksScene"},  // The pen chooser, still dropping in.
+      {"ColorinFillScene", {pen, "coloring/ui/coloring_szxz.png"}, dropDown, "ColorinBooksScene"},  // On its way out.
+      {"ColorinFillScene", {"draw_xz.png"}, dropDown, "ColorinBooksScene"},                         // The save menu.
+      {"MapScene", {plus(true)}, ofClass("BuyDiamondLayer"), "HallScene"},
+      {"MapScene", {plus(false)}, ofClass("BuyCoinLayer"), "HallScene"},
+      {"MapScene", {"ui/ui_jbt_?.png"}, warning, "HallScene"},  // The coin bag offers a video,
+      {"MapScene", {"ui/ui_jbt_?.png", "ui/ui_ok_1.png"}, "ui/ui_tkwz_3.png", "HallScene"},  // and rewards it.
+      {"HallScene", {plus(false)}, ofClass("BuyCoinLayer"), "SelectLevelTipLayer"},
+      {"CoffeeGroundCoffeeScene", {plus(true)}, ofClass("BuyDiamondLayer"), "CoffeeMakeCoffeeScene"},
+      {"CoffeeGroundCoffeeScene", {"ui/ui_skip_1.png"}, warning, "CoffeeMakeCoffeeScene"},  // The skip, not taken.
+      {"CreamFillingCreamScene",
+       {"ui/ui_getfreeb.png"},
+       ofClass("CBPopLayer"),
+       "CreamOrnamentCreamScene"},  // A locked cup.
+      {"MedalScene", {plus(true)}, ofClass("BuyDiamondLayer"), "MapScene"},
   };
   // Where no tap of the autoplayer's hits a pop-up's button by chance.
   launch({.size = {640, 1136}});
@@ -123,6 +130,7 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
     open(each.screen);
     for (const Query& spot : each.taps) tap(spot);
     try {
+      waitFor(each.opened.evenOutOfSight());
       EXPECT_EQ(play(), each.next);
     } catch (const drive::Failure& failure) {
       ADD_FAILURE() << failure.what();

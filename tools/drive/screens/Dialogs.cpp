@@ -52,18 +52,19 @@ const WidgetTable widgets{
 };
 
 constexpr auto kShopCancel = "ui/ui_gb_1.png";
-constexpr auto kWarningCancel = "ui/ui_gb_3.png";
+constexpr auto kDialogCancel = "ui/ui_gb_3.png";
+
+// A pop-up of that class, known by the sign, put away by the cross inside it.
+Interruption closedBy(const char* cross, const char* className, Query sign) {
+  return {std::move(sign),
+          [cross, className](Player& player) { player.tap(picture(cross).inside(ofClass(className))); }};
+}
 
 // The title bar's shops, whichever screen opened them.
-Interruption shop(const char* className) {
-  return {ofClass(className),
-          [className](Player& player) { player.tap(picture(kShopCancel).inside(ofClass(className))); }};
-}
+Interruption shop(const char* className) { return closedBy(kShopCancel, className, ofClass(className)); }
 
-// A warning that the bar or the coin bag opened, which shows that picture; put away by its cross.
-Interruption warning(const char* sign) {
-  return {sign, [](Player& player) { player.tap(picture(kWarningCancel).inside(ofClass("WarningPopLayer"))); }};
-}
+// A warning that the bar or the coin bag opened, which shows that picture.
+Interruption warning(const char* sign) { return closedBy(kDialogCancel, "WarningPopLayer", sign); }
 
 const InterruptionTable prompts{
     shop("BuyDiamondLayer"),
@@ -72,6 +73,8 @@ const InterruptionTable prompts{
     warning("ui/ui_tkwz_*.png"),
     // A step's skip, which the autoplayer does not take.
     warning("ui/ui_jbuz_10.png"),
+    // The offer of a locked item, which the autoplayer leaves locked.
+    closedBy(kDialogCancel, "CBPopLayer", ofClass("CBPopLayer")),
 };
 
 }  // namespace
