@@ -101,8 +101,15 @@ Image Runtime::capture() {
   return image;
 }
 
-void Runtime::drawWindow() {
-  renderer().pushTarget({.viewport = viewport_, .size = windowSize()});
+Runtime::Picking Runtime::pick(float alphaThreshold) {
+  drawWindow(alphaThreshold);
+  Picking picking{renderer().readPixels(), renderer().drawers()};
+  renderer().popTarget();
+  return picking;
+}
+
+void Runtime::drawWindow(std::optional<float> pickAbove) {
+  renderer().pushTarget({.viewport = viewport_, .size = windowSize(), .pickAbove = pickAbove});
   renderer().clear({.a = kOpaque});
   stage().draw(renderer());
 }

@@ -46,6 +46,13 @@ class Runtime {
   void draw();
   // Draws, and gives the window's pixels.
   Image capture();
+  // Draws the window as a picking frame (see Renderer::Target): each pixel holds the number of the node drawn last
+  // there with an alpha above the threshold. Numbers index `drawers`, from 1.
+  struct Picking {
+    Image pixels;
+    std::vector<const void*> drawers;
+  };
+  Picking pick(float alphaThreshold);
 
   // Input waits for the next step. Locations are in points.
   void touch(TouchPhase phase, int finger, Vec2 location);
@@ -65,7 +72,7 @@ class Runtime {
   void contextRecreated();
 
  private:
-  void drawWindow();
+  void drawWindow(std::optional<float> pickAbove = {});
 
   std::unique_ptr<Application> application_;
   PixelSize frameSize_;

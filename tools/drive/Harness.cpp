@@ -93,6 +93,7 @@ void Harness::wait(double seconds) {
 
 void Harness::touch(TouchPhase phase, Vec2 location, int finger) {
   launch();
+  if (touchWatcher_) touchWatcher_(phase, location);
   runtime().touch(phase, finger, location);
 }
 

@@ -47,6 +47,9 @@ class Harness {
   // Called after every step. It may throw a Failure.
   void setStepWatcher(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
 
+  // Called as each touch event is given to the game, before it takes effect. It may throw a Failure.
+  void setTouchWatcher(std::function<void(TouchPhase, Vec2)> watcher) { touchWatcher_ = std::move(watcher); }
+
   // These take effect in the next step.
   void touch(TouchPhase phase, Vec2 location, int finger = 0);
   void tilt(Acceleration reading);
@@ -78,6 +81,7 @@ class Harness {
   std::unique_ptr<Window> window_;
   std::vector<std::string> sounds_;
   std::function<void()> stepWatcher_;
+  std::function<void(TouchPhase, Vec2)> touchWatcher_;
   State state_ = State::kNew;
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "drive/Aim.h"
 #include "drive/Failure.h"
 #include "drive/Screens.h"
 #include "engine/audio/Audio.h"
@@ -151,6 +152,15 @@ void stats(Request& request) {
   request.tell("seconds", gameClock());
 }
 
+void aim(Request& request) {
+  const std::vector<Stray> strays = request.words.isEmpty()
+                                        ? checkAim(request.harness, "now")
+                                        : checkAimThroughBeats(request.harness, request.words.number<float>());
+  Value::Array found;
+  for (const Stray& stray : strays) found.emplace_back(stray.describe());
+  request.tell("strays", std::move(found));
+}
+
 void open(Request& request) {
   const std::string name = request.words.word();
   openScreen(request.harness, name,
@@ -194,6 +204,7 @@ constexpr Command kCommands[] = {
     {"screens", [](Request& request) { request.tell("screens", listOf(screenNames())); }},
     {"open NAME [GOODS]", open},
     {"play", [](Request& request) { request.tell("screen", request.player.play()); }},
+    {"aim [SECONDS]", aim},
 };
 
 }  // namespace

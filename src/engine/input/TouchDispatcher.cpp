@@ -60,6 +60,29 @@ void TouchDispatcher::abandonFingers() {
   }
 }
 
+std::vector<Node*> TouchDispatcher::listeners() const {
+  std::vector<Node*> nodes;
+  for (const Handler& handler : handlers_) nodes.push_back(handler.node);
+  return nodes;
+}
+
+std::vector<Ref<Node>> TouchDispatcher::probe(Vec2 location, const std::function<bool()>& isOpen) {
+  // No host numbers a finger so.
+  constexpr int kProbe = -1;
+  audience_ = handlers_;
+  Finger finger{{kProbe, location, location, location}};
+  std::vector<Ref<Node>> claimants;
+  offer(finger, isOpen, &claimants);
+  std::vector<Ref<Node>> holding;
+  std::erase_if(claims_, [&](const Claim& claim) {
+    if (claim.finger != kProbe) return false;
+    holding.emplace_back(claim.node);
+    return true;
+  });
+  for (Node* node : holding) node->onTouchLost();
+  return claimants;
+}
+
 void TouchDispatcher::dispatchBatch(std::span<const Event> batch, const std::function<bool()>& isOpen) {
   const TouchPhase phase = batch.front().phase;
   audience_ = handlers_;
@@ -84,12 +107,13 @@ void TouchDispatcher::dispatchBatch(std::span<const Event> batch, const std::fun
   if (!unswallowed_.empty()) broadcast(phase, isOpen);
 }
 
-void TouchDispatcher::offer(Finger& finger, const std::function<bool()>& isOpen) {
+void TouchDispatcher::offer(Finger& finger, const std::function<bool()>& isOpen, std::vector<Ref<Node>>* claimants) {
   for (const Handler& handler : audience_) {
     if (!isOpen()) return;
     if (!mayReceive(handler) || handler.node->touchMode() == TouchMode::kAllAtOnce) continue;
     const Ref<Node> node = handler.node;
     if (!node->onTouchBegan(finger.touch)) continue;
+    if (claimants) claimants->push_back(node);
 
     // The claim is entered only now, so a node that moved to another parent meanwhile still gets it.
     if (isRegistered(node)) {

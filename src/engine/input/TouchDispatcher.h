@@ -30,6 +30,13 @@ class TouchDispatcher {
   // Forgets the fingers that are down; those who claimed them hear onTouchLost.
   void abandonFingers();
 
+  // For tools that look at where a touch goes. The nodes that take touches, in serving order.
+  std::vector<Node*> listeners() const;
+  // Offers a finger that goes down here now to those who claim touches one by one, as a step would, and takes it
+  // away again at once: each claimant hears onTouchLost. Answers the claimants in serving order. Whatever a claimant
+  // does as a finger goes down, it has done.
+  std::vector<Ref<Node>> probe(Vec2 location, const std::function<bool()>& isOpen);
+
  private:
   struct Event {
     TouchPhase phase;
@@ -50,7 +57,8 @@ class TouchDispatcher {
   };
 
   void dispatchBatch(std::span<const Event> batch, const std::function<bool()>& isOpen);
-  void offer(Finger& finger, const std::function<bool()>& isOpen);
+  // Each claimant joins `claimants`, if given, even one that has left again by the time the offer ends.
+  void offer(Finger& finger, const std::function<bool()>& isOpen, std::vector<Ref<Node>>* claimants = nullptr);
   void follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen);
   void broadcast(TouchPhase phase, const std::function<bool()>& isOpen);
   bool mayReceive(const Handler& handler) const;

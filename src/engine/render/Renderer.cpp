@@ -45,6 +45,8 @@ constexpr std::array kFragmentShaders{
     "void main() { gl_FragColor = texture2D(picture, where); }",
     "void main() { gl_FragColor = texture2D(picture, where) * color; }",
     "void main() { if (texture2D(picture, where).a * color.a <= threshold) discard; gl_FragColor = color; }",
+    "void main() { if (texture2D(picture, where).a * color.a <= threshold) discard; gl_FragColor = vec4(color.rgb, 1); "
+    "}",
 };
 
 void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
@@ -119,7 +121,9 @@ void Renderer::contextCreated() {
   contextGone();
   for (size_t shader = 0; shader < programs_.size(); ++shader)
     programs_[shader] = buildProgram(kFragmentShaders[shader]);
-  thresholdUniform_ = glGetUniformLocation(programs_[kMask], "threshold");
+  for (size_t shader = 0; shader < programs_.size(); ++shader) {
+    thresholdUniforms_[shader] = glGetUniformLocation(programs_[shader], "threshold");
+  }
   white_ = Texture::create(Image(1, 1, kNoTint));
 
   // The vertices are drawn from where they lie, so the vector must never move.
@@ -144,6 +148,7 @@ void Renderer::contextGone() {
 
 void Renderer::pushTarget(Target target) {
   flush();
+  if (target.pickAbove) drawers_.clear();
   targets_.push_back({std::move(target), scissors_.size()});
   applyTarget();
 }
@@ -190,6 +195,11 @@ void Renderer::drawQuad(Texture& texture, const Affine& toWorld, Rect area, Rect
   const Affine toClip = toClip_ * toWorld;
   if (toClip.determinant() == 0 || !toClip.bounds(area).intersects({-1, -1, 2, 2}) || !texture.prepare()) return;
 
+  if (isPicking()) {
+    // What only takes colour away from what is there shows nothing of its own.
+    if (blend.source == BlendFactor::kZero) return;
+    tint = {drawer_.r, drawer_.g, drawer_.b, tint.a};
+  }
   // With these blends a transparent pixel changes nothing, so a picture's empty margins need not be filled.
   if (blend.destination == BlendFactor::kOneMinusSourceAlpha && !narrow(area, source, texture.inkedRect())) return;
   if (blend == Blend{} && texture.isOpaque() && tint.a == kOpaque) blend = kBlendReplace;
@@ -215,15 +225,26 @@ void Renderer::fill(const Affine& toWorld, const Rect& area, Rgba color, Blend b
   if (white_) drawQuad(*white_, toWorld, area, Rect::of(white_->size()), color, blend);
 }
 
+void Renderer::setDrawer(const void* drawer) {
+  if (!isPicking()) return;
+  drawers_.push_back(drawer);
+  const size_t number = drawers_.size();
+  drawer_ = {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8U),
+             static_cast<std::uint8_t>(number >> 16U), kOpaque};
+}
+
+bool Renderer::isPicking() const {
+  return !targets_.empty() && targets_.back().target.pickAbove && !targets_.back().maskThreshold;
+}
+
 void Renderer::flush() {
   if (vertices_.empty()) return;
-  if (const auto& threshold = targets_.back().maskThreshold) {
-    glUseProgram(programs_[kMask]);
-    glUniform1f(thresholdUniform_, *threshold);
-  } else {
-    glUseProgram(programs_[batchTinted_ ? kTinted : kPlain]);
-  }
-  setEnabled(GL_BLEND, batchBlend_ != kBlendReplace);
+  const OpenTarget& open = targets_.back();
+  const std::optional<float> threshold = open.maskThreshold ? open.maskThreshold : open.target.pickAbove;
+  const Shader shader = open.maskThreshold ? kMask : open.target.pickAbove ? kPick : batchTinted_ ? kTinted : kPlain;
+  glUseProgram(programs_[shader]);
+  if (threshold) glUniform1f(thresholdUniforms_[shader], *threshold);
+  setEnabled(GL_BLEND, batchBlend_ != kBlendReplace && shader != kPick);
   glBlendFunc(glFactor(batchBlend_.source), glFactor(batchBlend_.destination));
   glBindTexture(GL_TEXTURE_2D, batchTexture_->glName());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Blend.h"
@@ -27,6 +28,9 @@ class Renderer {
     Size size;                            // In points.
     bool topRowFirst = false;             // As textures lie.
     std::function<void()> attachStencil;  // Called before a mask is drawn, for a target that may have none yet.
+    // A picking frame: what is drawn writes, in place of its colours, the number that `setDrawer` gave whoever draws
+    // it, wherever its alpha is above this. Numbers count from 1 in the red, green and blue bytes; 0 is nobody.
+    std::optional<float> pickAbove;
   };
 
   // Builds what the renderer needs in the current GL context, and voids whatever lived in an earlier one.
@@ -57,12 +61,16 @@ class Renderer {
   void useMask();
   void endMask();
 
+  // Who draws what follows, for a picking frame. The drawers of the last picking frame, by number less one.
+  void setDrawer(const void* drawer);
+  const std::vector<const void*>& drawers() const { return drawers_; }
+
   void flush();
   // Since the process began.
   size_t drawCalls() const { return drawCalls_; }
 
  private:
-  enum Shader { kPlain, kTinted, kMask, kShaderCount };
+  enum Shader { kPlain, kTinted, kMask, kPick, kShaderCount };
 
   struct Vertex {
     Vec2 position;  // In clip space.
@@ -79,6 +87,8 @@ class Renderer {
   void applyTarget();
   void applyScissor();
   void applyMask();
+  // Into a picking frame, and not into a mask.
+  bool isPicking() const;
 
   std::vector<OpenTarget> targets_;
   std::vector<Rect> scissors_;
@@ -91,7 +101,9 @@ class Renderer {
   size_t drawCalls_ = 0;
 
   std::array<unsigned, kShaderCount> programs_{};
-  int thresholdUniform_ = 0;
+  std::array<int, kShaderCount> thresholdUniforms_{};
+  std::vector<const void*> drawers_;
+  Rgba drawer_;
   Ref<Texture> white_;
 };
 

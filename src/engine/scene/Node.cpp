@@ -225,6 +225,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
   const Affine toWorld = parentToWorld * transform();
   size_t next = 0;
   for (; next < children_.size() && children_[next]->z_ < 0; ++next) children_[next]->visit(renderer, toWorld);
+  renderer.setDrawer(this);
   draw(renderer, toWorld);
   for (; next < children_.size(); ++next) children_[next]->visit(renderer, toWorld);
 }

@@ -1,0 +1,45 @@
+#include "drive/Aim.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+using AimCheckTest = GameTest;
+
+std::vector<std::string> strays(drive::Harness& harness) {
+  std::vector<std::string> found;
+  for (const drive::Stray& stray : drive::checkAim(harness, "now"))
+    found.push_back(stray.aimed + " / " + stray.answered);
+  std::ranges::sort(found);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+// Of two buttons of equal priority, the one added last is served first, wherever it is drawn.
+TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsOnOneDrawnAboveIt) {
+  Node* layer = plainLayer();
+  const auto button = [layer](const char* picture, float x, int z) {
+    return place(layer, Button::create({.normal = picture}), {.points = {x, 200}, .z = z});
+  };
+  button("ui/ui_next_1.png", 100, 1);
+  button("ui/ui_front_1.png", 160, 0);
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  button("ui/ui_skip_1.png", 250, 1);
+  button("ui/jia1.png", 265, 0);
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_skip_1.png / Button ui/jia1.png"));
+}
+
+TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {
+  Node* layer = plainLayer();
+  ColorLayer* shade = place(layer, ColorLayer::create(kBlack, 128), {.z = 10});
+  place(shade, "ui/ui_next_1.png", {.at = kCentre});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  place(layer, "ui/ui_front_1.png", {.at = {0.2F, 0.2F}, .z = 11});
+  EXPECT_THAT(strays(harness),
+              testing::ElementsAre("the shade of ColorLayer ui/ui_next_1.png / Sprite ui/ui_front_1.png"));
+}
+
+}  // namespace
+}  // namespace sweetshop

@@ -1,0 +1,208 @@
+// A tap goes where the eye says: on every screen, along an order of each chain, and in the pop-ups that a child
+// opens, each control takes the taps on what is seen of it, and no pop-up has its screen drawn above its shade.
+
+#include "drive/Aim.h"
+#include "drive/Screens.h"
+#include "game/state/GameService.h"
+#include "game/state/GoodsInfo.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+// Long enough to see the games button beat twice, and the other movements that repeat.
+constexpr float kWatched = 3;
+
+// Found and not mended yet: the screen, what was aimed at, and what answered or stood above the shade. Each mend
+// takes its lines out; a stray that is not here fails.
+struct Known {
+  std::string_view screen;
+  std::string_view aimed;
+  std::string_view answered;
+};
+const std::vector<Known> kKnown{
+    // clang-format off
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_10.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_11.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_12.png", "ButtonBehindDialogs hall/hall_auto.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_12.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_13.png", "ButtonBehindDialogs hall/hall_auto.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_13.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_14.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_15.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_8.png", "ButtonBehindDialogs hall/hall_auto.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_8.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_9.png", "ButtonBehindDialogs hall/hall_auto.png"},
+    {"BuyFoodsScene", "Pomeli::MovableButton hall/hall_sc_9.png", "ButtonBehindDialogs uiall/invisable.png"},
+    {"ChocolateBakeChocolateMixtureScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolateDecorateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolateMakeMixtureScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolatePourChocolateJamOnCake", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolatePourChocolateMixtureScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolateSelectCandleScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ChocolateSelectCandleScene", "LQTouchableSprite zl/sg/zl_sg_sg_1.png", "LQTouchableSprite mudtorte/zl/lz/zl_lz_lz_2.png"},
+    {"ChocolateSelectCandleScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"ChocolateSelectTasteToBoilScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CoffeeCreamCoffeeScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CoffeeDecorateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CoffeeDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CoffeeGroundCoffeeScene", "Button invisable.png", "Button ui/ui_front_1.png"},
+    {"CoffeeGroundCoffeeScene", "PouringContainer coffe/make/kff/make_kfd.png", "Button ui/jia1.png"},
+    {"CoffeeMakeCoffeeScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CoffeeSelectCupScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CoffeeToneCoffeeScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"ColorinFillScene", "PDChangeColorMenuItem coloring_lbd.png", "MenuItem coloring_sqic.png"},
+    {"CookieBakeChocolateMixtureScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieDecorate2Scene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieDecorate2Scene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CookieDecorateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
+    {"CookieMakeMixOthersScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieMakeMixtureScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookiePatternScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieRollFlourScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieRollFlourScene", "LQTouchableSprite plumwafer/mt/gj_gj_gj10.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CookieSelectPlateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamColdStorageScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamCutStrawberryScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamDecorateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CreamFillingCreamScene", "LQTouchableSprite rosefrostcup/bjl/bjl_sz_2.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamFillingMoldScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamMakeStrawberryJuicerScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CreamOrnamentCreamScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"HallScene", "Button ui/ui_next_1.png", "Button ui/jia1.png"},
+    {"HallScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"MapScene", "Button extensions/adModule/chargeBoost/ui_battery_icon.png", "Button ui/ui_mingame.png"},
+    {"MapScene", "Button extensions/adModule/chargeBoost/ui_battery_icon.png", "Button ui/ui_un_11.png"},
+    {"MapScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "NineSlice extensions/adModule/chargeBoost/ui_battery_icon.png"},
+    {"MapScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_dbt.png", "NineSlice extensions/adModule/chargeBoost/ui_battery_icon.png"},
+    {"SmoothiesDaubButterScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"SmoothiesDecorateScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"SmoothiesDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"SmoothiesPourIceAndMilkScene", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"SmoothiesSelectCupScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"SmoothiesSelectCupScene", "NormalTool smoothies/sl/bz/bz_xz_bl_1.png", "Button uiall/uiall_button_undo.png"},
+    {"SmoothiesSelectJamScene", "Button ui/ui_next_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"StartScene", "Button ui/ui_jkb_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"TitleBarLayer", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"VideoGetCoin", "Button ui/ui_skip_1.png", "DailyTaskButton store/ui_game_1.png"},
+    {"CleanDirtyScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "Sprite new/tool/ql_tool_gjl.png"},
+    {"CleanDirtyScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "Sprite new/xzl/ql_xzl_bdscj.png"},
+    {"CleanDirtyScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "Sprite new/xzl/ql_xzl_mb.png"},
+    {"CleanDirtyScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "Sprite new/xzl/ql_xzl_nz.png"},
+    {"CleanDirtyScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_azdb.png", "Sprite new/xzl/ql_xzl_xcq.png"},
+    // clang-format on
+};
+
+void expectNone(const std::vector<drive::Stray>& strays) {
+  for (const drive::Stray& stray : strays) {
+    const bool known = std::ranges::any_of(kKnown, [&](const Known& each) {
+      return each.screen == stray.screen && each.aimed == stray.aimed && each.answered == stray.answered;
+    });
+    if (!known) ADD_FAILURE() << stray.describe();
+  }
+}
+
+std::string shapeName(const PixelSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+std::string plain(std::string name) {
+  std::ranges::replace(name, ':', '_');
+  return name;
+}
+
+class ScreenAimTest : public GameTest, public testing::WithParamInterface<std::tuple<std::string, PixelSize>> {};
+
+TEST_P(ScreenAimTest, EachControlTakesTheTapsOnWhatIsSeenOfIt) {
+  const auto& [screen, shape] = GetParam();
+  launch({.size = shape});
+  open(screen);
+  wait(6);
+  expectNone(drive::checkAimThroughBeats(harness, kWatched));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
+                         testing::Combine(testing::ValuesIn(drive::screenNames()), testing::ValuesIn(kWindowShapes)),
+                         [](const auto& info) {
+                           return plain(std::get<0>(info.param)) + "_" + shapeName(std::get<1>(info.param));
+                         });
+
+// Whatever earlier steps leave, such as the choices made, is there as the autoplayer touches each screen.
+class ChainAimTest : public GameTest,
+                     public testing::WithParamInterface<std::tuple<GoodsInfo::GoodsType, PixelSize>> {};
+
+TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
+  const auto& [kind, shape] = GetParam();
+  settings().setInt("RemainCoins", 50000);
+  launch({.size = shape});
+  int goods = 0;
+  while (gameService().getGoodsInfoById(goods).type != kind) ++goods;
+  open("HallScene", goods);
+
+  int touches = 0;
+  harness.setTouchWatcher([&](TouchPhase phase, Vec2 where) {
+    if (phase != TouchPhase::kBegan) return;
+    ++touches;
+    expectNone(drive::checkAim(harness, format("as the autoplayer touched (%.1f, %.1f)", where.x, where.y)));
+  });
+  play();
+  playUntil("HallScene");
+  harness.setTouchWatcher({});
+  EXPECT_GT(touches, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, ChainAimTest,
+    testing::Combine(testing::Values(GoodsInfo::GoodsType::kIceCream, GoodsInfo::GoodsType::kSmoothie,
+                                     GoodsInfo::GoodsType::kCoffee, GoodsInfo::GoodsType::kChocolateCake,
+                                     GoodsInfo::GoodsType::kCookie),
+                     testing::ValuesIn(kWindowShapes)),
+    [](const auto& info) {
+      return "kind" + std::to_string(static_cast<int>(std::get<0>(info.param))) + "_" +
+             shapeName(std::get<1>(info.param));
+    });
+
+// The title bar's shops, the coin bag's offer and a locked item's offer, over the screens they open on.
+class PopUpAimTest : public GameTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(PopUpAimTest, APopUpStandsAboveItsScreenAndItsControlsTakeTheirTaps) {
+  const auto plus = [](bool diamonds) {
+    return picture("ui/jia1.png").where([diamonds](const Seen& seen) {
+      return (seen.centre().x < windowSize().width / 2) == diamonds;
+    });
+  };
+  const Query coinBag = "ui/ui_jbt_?.png";
+  const Query lockedItem = "ui/ui_getfreeb.png";
+  const struct {
+    const char* screen;
+    Query tap;
+  } cases[]{
+      {"MapScene", plus(true)},
+      {"MapScene", plus(false)},
+      {"MapScene", coinBag},
+      {"HallScene", plus(false)},
+      {"MedalScene", plus(true)},
+      {"BuyFoodsScene", plus(false)},
+      {"CleanDirtyScene", plus(true)},
+      {"CoffeeGroundCoffeeScene", plus(false)},
+      {"CreamFillingCreamScene", lockedItem},
+      {"SmoothiesSelectCupScene", plus(true)},
+      {"CookieSelectPlateScene", lockedItem},
+  };
+  launch({.size = GetParam()});
+  video(1);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.screen + (" after a tap on " + each.tap.description()));
+    open(each.screen);
+    wait(2);
+    tap(each.tap);
+    wait(2);
+    expectNone(drive::checkAimThroughBeats(harness, kWatched));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, PopUpAimTest, testing::ValuesIn(kWindowShapes),
+                         [](const auto& info) { return shapeName(info.param); });
+
+}  // namespace
+}  // namespace sweetshop

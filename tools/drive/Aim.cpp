@@ -1,0 +1,465 @@
+#include "drive/Aim.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "drive/Failure.h"
+#include "drive/Harness.h"
+#include "drive/Screens.h"
+#include "engine/Runtime.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/TextNode.h"
+
+namespace sweetshop::drive {
+namespace {
+
+// A control's own pixels are those it draws at least half opaque; what is drawn above it hides it unless it lets
+// most of it show through, as a soft shadow does.
+constexpr float kOpaqueAbove = 0.5F;
+constexpr float kSeenAbove = 0.3F;
+// Pixels this far inside a control's own, so that a touch lands clear of its outline.
+constexpr int kMargin = 2;
+constexpr int kLongestCopy = 120'000;  // Milliseconds.
+constexpr int kMostMomentsOfBeats = 8;
+// How near its fullest a movement must come again, as a share of how far it moves.
+constexpr float kNearFullest = 0.03F;
+constexpr float kLeastMovement = 0.01F;
+
+std::string nameOf(const Node* node) {
+  if (!node) return "nothing";
+  std::string name = classNameOf(*node);
+  std::function<std::string(const Node&)> lookInside = [&](const Node& inside) -> std::string {
+    if (!inside.isVisible()) return {};
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&inside); sprite && !sprite->pictureName().empty()) {
+      return std::string(sprite->pictureName());
+    }
+    if (const auto* label = dynamic_cast<const TextNode*>(&inside); label && !label->text().empty()) {
+      return '"' + std::string(label->text()) + '"';
+    }
+    for (const Node* child : inside.children()) {
+      if (std::string found = lookInside(*child); !found.empty()) return found;
+    }
+    return {};
+  };
+  if (const std::string shown = lookInside(*node); !shown.empty()) name += " " + shown;
+  return name;
+}
+
+std::string placeOf(const Node* node) {
+  const Rect box = node->worldBox();
+  return format("[%.1f %.1f %.1fx%.1f]", box.x, box.y, box.width, box.height);
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+  for (; node; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+bool coversWindow(const Node& node) {
+  const Rect box = node.worldBox();
+  const Rect window = Rect::of(windowSize());
+  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
+}
+
+// Those that would claim a touch at their own place: a menu's items stand for the menu.
+std::vector<const Node*> controls() {
+  std::vector<const Node*> found;
+  for (Node* listener : touchDispatcher().listeners()) {
+    if (listener->touchMode() == TouchMode::kAllAtOnce || !listener->isRunning() || !listener->isShown() ||
+        listener->isInputBlocked() || coversWindow(*listener)) {
+      continue;
+    }
+    if (const auto* control = dynamic_cast<const Control*>(listener); control && !control->isEnabled()) continue;
+    if (const auto* menu = dynamic_cast<const Menu*>(listener)) {
+      if (!menu->isEnabled()) continue;
+      for (const Node* child : menu->children()) {
+        const auto* item = dynamic_cast<const MenuItem*>(child);
+        if (item && item->isVisible() && item->isEnabled()) found.push_back(item);
+      }
+      continue;
+    }
+    found.push_back(listener);
+  }
+  // A bar, a board or a map that holds controls is where they are, not one to tap.
+  std::erase_if(found, [&found](const Node* panel) {
+    return std::ranges::any_of(found,
+                               [panel](const Node* inside) { return inside != panel && isInside(inside, panel); });
+  });
+  return found;
+}
+
+// Which control each pixel shows, if any.
+class Sight {
+ public:
+  Sight(const Runtime::Picking& picking, const std::vector<const Node*>& controls)
+      : picking_(picking), controls_(controls.begin(), controls.end()) {}
+
+  int width() const { return picking_.pixels.width(); }
+  int height() const { return picking_.pixels.height(); }
+
+  // Its index among the drawers, from 1; 0 for none.
+  size_t drawerIndexAt(int column, int row) const {
+    const Rgba pixel = picking_.pixels.at(column, row);
+    const size_t number = pixel.r | static_cast<size_t>(pixel.g) << 8U | static_cast<size_t>(pixel.b) << 16U;
+    return number <= picking_.drawers.size() ? number : 0;
+  }
+  const Node* drawerAt(int column, int row) const {
+    const size_t index = drawerIndexAt(column, row);
+    return index == 0 ? nullptr : static_cast<const Node*>(picking_.drawers[index - 1]);
+  }
+  const Node* controlAt(int column, int row) const {
+    const Node* drawer = drawerAt(column, row);
+    if (!drawer) return nullptr;
+    const auto [known, isNew] = controlOf_.try_emplace(drawer, nullptr);
+    if (isNew) {
+      for (const Node* node = drawer; node; node = node->parent()) {
+        if (controls_.contains(node)) {
+          known->second = node;
+          break;
+        }
+      }
+    }
+    return known->second;
+  }
+  const std::vector<const void*>& drawers() const { return picking_.drawers; }
+
+ private:
+  const Runtime::Picking& picking_;
+  std::set<const Node*> controls_;
+  mutable std::unordered_map<const Node*, const Node*> controlOf_;
+};
+
+struct Aim {
+  Vec2 point;
+  const Node* control;
+};
+
+// A few points of each control's own pixels, well inside them.
+std::vector<Aim> aims(const Sight& opaque, const Sight& seen, float pixelsPerPoint) {
+  struct Pixels {
+    std::vector<std::pair<int, int>> all;
+  };
+  std::map<const Node*, Pixels> owned;
+  const auto shows = [&](int column, int row, const Node* control) {
+    return column >= 0 && row >= 0 && column < opaque.width() && row < opaque.height() &&
+           opaque.controlAt(column, row) == control && seen.controlAt(column, row) == control;
+  };
+  for (int row = 0; row < opaque.height(); ++row) {
+    for (int column = 0; column < opaque.width(); ++column) {
+      const Node* control = opaque.controlAt(column, row);
+      if (!control || !shows(column, row, control) || !shows(column - kMargin, row, control) ||
+          !shows(column + kMargin, row, control) || !shows(column, row - kMargin, control) ||
+          !shows(column, row + kMargin, control)) {
+        continue;
+      }
+      owned[control].all.emplace_back(column, row);
+    }
+  }
+
+  std::vector<Aim> found;
+  const float windowHeight = static_cast<float>(opaque.height()) / pixelsPerPoint;
+  const auto toPoint = [&](const std::pair<int, int>& pixel) {
+    return Vec2{(static_cast<float>(pixel.first) + 0.5F) / pixelsPerPoint,
+                windowHeight - (static_cast<float>(pixel.second) + 0.5F) / pixelsPerPoint};
+  };
+  for (auto& [control, pixels] : owned) {
+    // What hangs outside a control, a pointing hand or a glow, is no part of it.
+    const Rect box = control->worldBox();
+    std::erase_if(pixels.all, [&](const auto& pixel) { return !box.contains(toPoint(pixel)); });
+    if (pixels.all.empty()) continue;
+    // Nearest to these points of the box: its middle, where a finger goes first, and its corners, where
+    // neighbours meet. Then the farthest in each direction.
+    std::vector<std::pair<int, int>> chosen;
+    for (const Vec2 target : {kCentre, kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
+      const Vec2 point = box.at(target);
+      chosen.push_back(*std::ranges::min_element(pixels.all, {},
+                                                 [&](const auto& pixel) { return distance(toPoint(pixel), point); }));
+    }
+    chosen.push_back(*std::ranges::min_element(pixels.all, {}, &std::pair<int, int>::first));
+    chosen.push_back(*std::ranges::max_element(pixels.all, {}, &std::pair<int, int>::first));
+    chosen.push_back(*std::ranges::min_element(pixels.all, {}, &std::pair<int, int>::second));
+    chosen.push_back(*std::ranges::max_element(pixels.all, {}, &std::pair<int, int>::second));
+    std::ranges::sort(chosen);
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    for (const auto& pixel : chosen) found.push_back({toPoint(pixel), control});
+  }
+  return found;
+}
+
+// Runs `work` in a copy of this process, which ends with it, and answers what it wrote. The copy may take no step
+// and draw nothing: it shares the game's files, and has none of its threads.
+std::vector<std::uint64_t> inCopy(const std::function<void(std::vector<std::uint64_t>&)>& work) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw Failure("cannot make a pipe");
+  const pid_t child = fork();
+  if (child < 0) throw Failure("cannot copy the game");
+  if (child == 0) {
+    close(ends[0]);
+    std::vector<std::uint64_t> written;
+    work(written);
+    const auto* bytes = reinterpret_cast<const char*>(written.data());
+    for (size_t left = written.size() * sizeof(std::uint64_t); left > 0;) {
+      const ssize_t sent = write(ends[1], bytes, left);
+      if (sent <= 0) _exit(1);
+      bytes += sent;
+      left -= static_cast<size_t>(sent);
+    }
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string received;
+  pollfd waiting{.fd = ends[0], .events = POLLIN};
+  std::array<char, 65536> buffer{};
+  bool timedOut = false;
+  while (!(timedOut = poll(&waiting, 1, kLongestCopy) == 0)) {
+    const ssize_t got = read(ends[0], buffer.data(), buffer.size());
+    if (got <= 0) break;
+    received.append(buffer.data(), static_cast<size_t>(got));
+  }
+  close(ends[0]);
+  int status = 0;
+  if (timedOut) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    throw Failure("a copy of the game took too long to touch its controls");
+  }
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure("a copy of the game ended early");
+  std::vector<std::uint64_t> words(received.size() / sizeof(std::uint64_t));
+  std::copy_n(received.data(), words.size() * sizeof(std::uint64_t), reinterpret_cast<char*>(words.data()));
+  return words;
+}
+
+// What a touch that goes down may change for the touches after it.
+std::size_t stateOfTouches() {
+  std::size_t state = stage().isChanging();
+  const auto mixIn = [&state](std::size_t value) { state = state * 1'000'003 ^ value; };
+  for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
+    const Rect box = node->worldBox();
+    mixIn(reinterpret_cast<std::uintptr_t>(node));
+    for (const float value : {box.x, box.y, box.width, box.height}) mixIn(std::hash<float>()(value));
+    mixIn(static_cast<std::size_t>(node->opacity()));
+    mixIn(static_cast<std::size_t>(node->actionCount()));
+  }
+  for (const Node* listener : touchDispatcher().listeners()) mixIn(reinterpret_cast<std::uintptr_t>(listener));
+  return state;
+}
+
+const Node* answerOf(Node* claimant, Vec2 point) {
+  if (auto* menu = dynamic_cast<Menu*>(claimant)) {
+    if (MenuItem* item = menu->itemAt(point)) return item;
+  }
+  return claimant;
+}
+
+// For each aim, who claimed its touch, in serving order. Each copy of the game touches until a touch changes what
+// the next would meet; the next copy goes on from there.
+std::vector<std::vector<const Node*>> touchAll(const std::vector<Aim>& all) {
+  constexpr std::uint64_t kChanged = ~std::uint64_t{0};
+  std::vector<std::vector<const Node*>> answers(all.size());
+  for (size_t first = 0; first < all.size();) {
+    const std::vector<std::uint64_t> words = inCopy([&](std::vector<std::uint64_t>& out) {
+      const std::size_t before = stateOfTouches();
+      for (size_t i = first; i < all.size(); ++i) {
+        const std::vector<Ref<Node>> claimants =
+            touchDispatcher().probe(all[i].point, [] { return !stage().isChanging(); });
+        out.push_back(claimants.size());
+        for (Node* claimant : claimants)
+          out.push_back(reinterpret_cast<std::uintptr_t>(answerOf(claimant, all[i].point)));
+        if (stateOfTouches() != before) {
+          out.push_back(kChanged);
+          return;
+        }
+      }
+    });
+    size_t at = 0;
+    for (; first < all.size() && at < words.size() && words[at] != kChanged; ++first) {
+      const auto count = static_cast<size_t>(words[at++]);
+      for (size_t i = 0; i < count && at < words.size(); ++i) {
+        answers[first].push_back(reinterpret_cast<const Node*>(static_cast<std::uintptr_t>(words[at++])));
+      }
+    }
+    if (at < words.size() && words[at] == kChanged) {
+      continue;
+    }
+    if (first < all.size()) throw Failure("a copy of the game answered too little");
+  }
+  return answers;
+}
+
+// Who kept the touch from the control: not one that shares what it claims, nor one that covers the whole window, as
+// a pop-up's catcher or a hint's does, and takes a tap anywhere.
+std::vector<const Node*> rivals(const std::vector<const Node*>& claimants, const Node* control) {
+  if (std::ranges::find(claimants, control) != claimants.end()) return {};
+  std::vector<const Node*> found;
+  for (const Node* claimant : claimants) {
+    if (claimant->touchMode() == TouchMode::kShare) continue;
+    // A bar or a list may take the touches of what is in it.
+    if (isInside(control, claimant)) return {};
+    if (!coversWindow(*claimant)) found.push_back(claimant);
+  }
+  return found;
+}
+
+std::string windowName(Harness& harness) {
+  return format("%dx%d", harness.options().size.width, harness.options().size.height);
+}
+
+// A translucent colour over the whole window, and the pop-up that it belongs to.
+struct Shade {
+  const Node* shade;
+  const Node* popUp;
+};
+
+std::vector<Shade> shades() {
+  std::vector<Shade> found;
+  for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
+    if (!dynamic_cast<const ColorLayer*>(node) || node->opacity() <= 0 || node->opacity() >= kOpaque) continue;
+    if (!coversWindow(*node)) continue;
+    found.push_back({node, node->children().empty() ? node->parent() : node});
+  }
+  return found;
+}
+
+// Whatever of the screen is drawn above a pop-up's shade.
+void checkShades(const Sight& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
+  for (const auto& [shade, popUp] : shades()) {
+    const auto drawn = std::ranges::find(seen.drawers(), static_cast<const void*>(shade));
+    if (drawn == seen.drawers().end() || !popUp) continue;
+    const auto shadeIndex = static_cast<size_t>(drawn - seen.drawers().begin()) + 1;
+    std::set<const Node*> reported;
+    for (int row = 0; row < seen.height(); ++row) {
+      for (int column = 0; column < seen.width(); ++column) {
+        if (seen.drawerIndexAt(column, row) <= shadeIndex) continue;
+        const Node* drawer = seen.drawerAt(column, row);
+        if (isInside(drawer, popUp) || !reported.insert(drawer).second) continue;
+        Stray stray = base;
+        stray.point = {(static_cast<float>(column) + 0.5F) / pixelsPerPoint,
+                       static_cast<float>(seen.height() - row) / pixelsPerPoint};
+        stray.aimed = "the shade of " + nameOf(popUp);
+        stray.answered = nameOf(drawer);
+        stray.places = placeOf(popUp) + " " + placeOf(drawer);
+        strays.push_back(stray);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string Stray::describe() const {
+  return format("%s at %s, %s: at (%.1f, %.1f), %s was answered by %s (boxes %s)", screen.c_str(), window.c_str(),
+                moment.c_str(), point.x, point.y, aimed.c_str(), answered.c_str(), places.c_str());
+}
+
+std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
+  harness.launch();
+  const std::vector<const Node*> all = controls();
+  const Runtime::Picking opaqueFrame = runtime().pick(kOpaqueAbove);
+  const Runtime::Picking seenFrame = runtime().pick(kSeenAbove);
+  const Sight opaque(opaqueFrame, all);
+  const Sight seen(seenFrame, all);
+  const float pixelsPerPoint = static_cast<float>(opaque.width()) / windowSize().width;
+
+  const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
+  std::vector<Stray> strays;
+  const std::vector<Aim> aimed = aims(opaque, seen, pixelsPerPoint);
+  const std::vector<std::vector<const Node*>> answers = touchAll(aimed);
+  for (size_t i = 0; i < aimed.size(); ++i) {
+    // Only a touch that something else takes goes astray: one that nothing takes may land on what hangs from a
+    // control, a pointing hand say, and does nothing.
+    const std::vector<const Node*> others = rivals(answers[i], aimed[i].control);
+    if (others.empty()) continue;
+    Stray stray = base;
+    stray.point = aimed[i].point;
+    stray.aimed = nameOf(aimed[i].control);
+    stray.places = placeOf(aimed[i].control);
+    for (const Node* answer : others) {
+      stray.answered += (stray.answered.empty() ? "" : ", then ") + nameOf(answer);
+      stray.places += " " + placeOf(answer);
+    }
+    strays.push_back(stray);
+  }
+  checkShades(seen, pixelsPerPoint, strays, base);
+  return strays;
+}
+
+std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds) {
+  std::vector<Stray> strays = checkAim(harness, "at rest");
+
+  // What may change which control is seen where: the controls, and whatever stands over one.
+  std::vector<Rect> places;
+  for (const Node* control : controls()) places.push_back(control->worldBox());
+  struct Movement {
+    Rect rest;
+    float least = 1;
+    float most = 1;
+    bool checked = false;
+  };
+  std::map<const Node*, Movement> movements;
+  for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
+    const Rect box = node->worldBox();
+    if (box.isEmpty()) continue;
+    if (std::ranges::any_of(places, [&](const Rect& place) { return place.intersects(box); })) {
+      movements[node].rest = box;
+    }
+  }
+  const auto fullness = [](const Movement& movement, const Rect& box) {
+    const Rect& rest = movement.rest;
+    return box.width * box.height / (rest.width * rest.height) +
+           distance(box.centre(), rest.centre()) / std::max(rest.width, rest.height);
+  };
+  const auto eachMoving = [&](const std::function<void(const Node*, Movement&, float)>& visit) {
+    for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
+      const auto found = movements.find(node);
+      if (found != movements.end()) visit(node, found->second, fullness(found->second, node->worldBox()));
+    }
+  };
+
+  const int steps = static_cast<int>(seconds * kStepsPerSecond);
+  for (int step = 0; step < steps; ++step) {
+    harness.step();
+    eachMoving([](const Node*, Movement& movement, float now) {
+      movement.least = std::min(movement.least, now);
+      movement.most = std::max(movement.most, now);
+    });
+  }
+  int moments = 0;
+  for (int step = 0; step < steps && moments < kMostMomentsOfBeats; ++step) {
+    harness.step();
+    std::vector<const Node*> full;
+    eachMoving([&](const Node* node, Movement& movement, float now) {
+      const float range = movement.most - movement.least;
+      if (movement.checked || range < kLeastMovement || now < movement.most - kNearFullest * range) return;
+      movement.checked = true;
+      full.push_back(node);
+    });
+    if (full.empty()) continue;
+    ++moments;
+    std::vector<Stray> found =
+        checkAim(harness, "at the fullest of the movement of " + nameOf(full.front()) + " " + placeOf(full.front()));
+    strays.insert(strays.end(), found.begin(), found.end());
+  }
+  return strays;
+}
+
+}  // namespace sweetshop::drive

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+// Whether a tap goes where the eye says: each control that takes touches, touched where it is seen on top, must be
+// what takes the touch.
+namespace sweetshop::drive {
+
+using namespace engine;
+
+class Harness;
+
+// A touch on what a child sees that reached something else, or a pop-up that something of its screen stands above.
+struct Stray {
+  std::string screen;
+  std::string window;  // As "640x960".
+  std::string moment;
+  Vec2 point;
+  std::string aimed;     // What is seen there: its class and its picture or text.
+  std::string answered;  // What took the touch, or what stands above the shade.
+  std::string places;    // The boxes of both.
+
+  std::string describe() const;
+};
+
+// The state on show, as it is. Each control is touched at a few of its own opaque pixels that nothing drawn above
+// covers; the touches go down and are taken away again, in a copy of the game, so that the game goes on untouched.
+std::vector<Stray> checkAim(Harness& harness, const std::string& moment);
+
+// At rest, then at the fullest of each beat, pulse or bounce that the next `seconds` show over a control: the game
+// is watched that long to learn each movement's fullest, and checked when the movement is there again, in as long
+// once more. Steps the game for twice `seconds`.
+std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds);
+
+}  // namespace sweetshop::drive
