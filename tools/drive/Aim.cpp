@@ -108,9 +108,9 @@ std::vector<const Node*> controls() {
 }
 
 // Which control each pixel shows, if any.
-class Sight {
+class Picked {
  public:
-  Sight(const Runtime::Picking& picking, const std::vector<const Node*>& controls)
+  Picked(const Runtime::Picking& picking, const std::vector<const Node*>& controls)
       : picking_(picking), controls_(controls.begin(), controls.end()) {}
 
   int width() const { return picking_.pixels.width(); }
@@ -154,7 +154,7 @@ struct Aim {
 };
 
 // A few points of each control's own pixels, well inside them.
-std::vector<Aim> aims(const Sight& opaque, const Sight& seen, float pixelsPerPoint) {
+std::vector<Aim> aims(const Picked& opaque, const Picked& seen, float pixelsPerPoint) {
   struct Pixels {
     std::vector<std::pair<int, int>> all;
   };
@@ -341,7 +341,7 @@ std::vector<Shade> shades() {
 }
 
 // Whatever of the screen is drawn above a pop-up's shade.
-void checkShades(const Sight& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
+void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
   for (const auto& [shade, popUp] : shades()) {
     const auto drawn = std::ranges::find(seen.drawers(), static_cast<const void*>(shade));
     if (drawn == seen.drawers().end() || !popUp) continue;
@@ -376,8 +376,8 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
   const std::vector<const Node*> all = controls();
   const Runtime::Picking opaqueFrame = runtime().pick(kOpaqueAbove);
   const Runtime::Picking seenFrame = runtime().pick(kSeenAbove);
-  const Sight opaque(opaqueFrame, all);
-  const Sight seen(seenFrame, all);
+  const Picked opaque(opaqueFrame, all);
+  const Picked seen(seenFrame, all);
   const float pixelsPerPoint = static_cast<float>(opaque.width()) / windowSize().width;
 
   const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
