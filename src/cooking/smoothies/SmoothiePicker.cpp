@@ -1,6 +1,7 @@
 #include "cooking/smoothies/SmoothiePicker.h"
 
 #include "cooking/smoothies/Smoothie.h"
+#include "kit/KrUtilities.h"
 
 namespace sweetshop {
 
@@ -15,7 +16,9 @@ bool SmoothiePicker::init() {
   if (!PickerScene::init()) return false;
   addCounter(kSmoothieCounterSunk);
   const auto startAgain = [this] { leave(this, [this] { stage().replace(choice_.afresh()); }); };
-  addUndoButton(0.22F * width(), startAgain, ControlEvent::kDown);
+  // So high in the window's own points: the item bar under it keeps its size in every window, and the button, which
+  // shrinks with a squarer one, would otherwise sink onto the first item's rim.
+  addUndoButton(0.22F * width() / KrUtilities::calculateFitScaleTimes(), startAgain, ControlEvent::kDown);
   addItemBar(choice_.items);
   return true;
 }

@@ -17,6 +17,7 @@ Rect Rect::intersection(const Rect& other) const {
 float riseToClear(const Rect& box, std::span<const Rect> others, float gap) {
   float rise = 0;
   for (Rect reach : others) {
+    if (reach.centre().y > box.centre().y) continue;
     reach.height += gap;
     if (box.intersects(reach)) rise = std::max(rise, reach.top() - box.y);
   }

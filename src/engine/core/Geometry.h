@@ -90,7 +90,7 @@ struct Rect {
 };
 
 // How far the box has to rise to stand that gap above each of the others that it meets, or comes within the gap of;
-// 0 when it meets none.
+// 0 when it meets none. One whose middle stands higher than the box's is above it, not under it, and is left out.
 float riseToClear(const Rect& box, std::span<const Rect> others, float gap = 0);
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).

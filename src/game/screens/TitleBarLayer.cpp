@@ -136,7 +136,7 @@ void TitleBarLayer::reloadCoins(bool animated) {
 }
 
 void TitleBarLayer::skipCallback() {
-  auto* question = dialog_.open(this, WarningPopLayer::create());
+  auto* question = dialog_.open(parent(), WarningPopLayer::create(), {.size = size()});
   if (!question) return;
   question->skipNow();
   question->offerChoice([this] { buyPopLayerClose(); },
@@ -157,7 +157,7 @@ void TitleBarLayer::buyPopLayerClose() {
 void TitleBarLayer::buyCoinCallback() {
   auto* exchange = BuyCoinLayer::create([this](BuyCoinLayer::Offer offer) { buyCoinSucced(offer); });
   exchange->getCancleButton()->onTap([this] { buyPopLayerClose(); });
-  dialog_.open(this, exchange, {.z = kShopDialogDepth});
+  dialog_.open(parent(), exchange, {.z = kShopDialogDepth, .size = size()});
 }
 
 void TitleBarLayer::buyCoinSucced(BuyCoinLayer::Offer offer) {
@@ -168,7 +168,8 @@ void TitleBarLayer::buyCoinSucced(BuyCoinLayer::Offer offer) {
 }
 
 void TitleBarLayer::buyDiamondCallback() {
-  auto* sources = dialog_.open(this, BuyDiamondLayer::create(), {.z = kShopDialogDepth, .animated = false});
+  auto* sources =
+      dialog_.open(parent(), BuyDiamondLayer::create(), {.z = kShopDialogDepth, .animated = false, .size = size()});
   if (!sources) return;
   for (Button* button : {sources->getCancleButton(), sources->getBtnVideoButton()}) {
     button->onTap([this] { buyPopLayerClose(); });

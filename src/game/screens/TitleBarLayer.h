@@ -44,7 +44,8 @@ class TitleBarLayer : public Layer {
   void setValueChangedSelector(Callback onSkip) { onSkip_ = std::move(onSkip); }
   void getOKButtonCallback();
 
-  // The bar's dialogs. None opens while another is open.
+  // The bar's dialogs. None opens while another is open. They open on the screen rather than in the bar, so that they
+  // stand above the whole of it, whatever its depth.
   void skipCallback();
   void buyCoinCallback();
   void buyDiamondCallback();

@@ -75,7 +75,9 @@ void VideoGetCoin::loadCBCoinNewModule() {
 float VideoGetCoin::liftOverControls(const Rect& bagAtRest) const {
   const Affine fromWorld = worldTransform().inverse();
   std::vector<Rect> boxes;
-  for (const Node* control : controlsBelow_) boxes.push_back(fromWorld.bounds(control->worldBox()));
+  for (const Node* control : controlsBelow_) {
+    if (control->isShown()) boxes.push_back(fromWorld.bounds(control->worldBox()));
+  }
   return riseToClear(bagAtRest, boxes);
 }
 

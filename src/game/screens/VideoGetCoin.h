@@ -29,7 +29,8 @@ class VideoGetCoin : public Layer {
   bool GetIsWatch() const { return isWatch_; }
 
   // A control under the bag's resting place. The bag settles just clear of its top instead, neither covering it nor
-  // hidden behind it, so that a tap on either reaches the one that it lands on.
+  // hidden behind it, so that a tap on either reaches the one that it lands on. One that is hidden when the bag drops
+  // in is not in the way.
   void restAbove(Node* control) { controlsBelow_.emplace_back(control); }
 
  private:

@@ -1,5 +1,7 @@
 #include "kit/popups/PopUpSlot.h"
 
+#include <algorithm>
+
 namespace sweetshop {
 
 bool PopUpSlot::openNode(Node* parent, Node* content, const PopUpOptions& options) {
@@ -11,7 +13,9 @@ bool PopUpSlot::openNode(Node* parent, Node* content, const PopUpOptions& option
     host_ = make<PomeliDraw::CPPopUpPopLayer>(size);
   }
   host_->setSubNode(content);
-  place(parent, host_, {.anchor = kBottomLeft, .z = options.z})->show(options.animated);
+  // Children are kept by depth, so the last has the highest, and a host of the same depth comes after it.
+  const int z = parent->children().empty() ? options.z : std::max(options.z, parent->children().back()->z());
+  place(parent, host_, {.anchor = kBottomLeft, .z = z})->show(options.animated);
   return true;
 }
 

@@ -5,6 +5,8 @@
 namespace sweetshop {
 
 struct PopUpOptions {
+  // At least. The host stands above whatever its parent holds already, since nothing of what it covers may show over
+  // its shade.
   int z = 1000;
   bool animated = true;
   // Of the host; the parent's size unless given.

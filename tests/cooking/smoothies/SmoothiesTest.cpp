@@ -227,6 +227,23 @@ TEST_F(SmoothieTest, EachBarUnlocksItsOwnItems) {
   EXPECT_EQ(coinService().getRemainDiamonds(), 0);
 }
 
+class CupsInEveryWindow : public SmoothieTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(CupsInEveryWindow, TheFirstCupsRimIsNotUnderTheUndo) {
+  launch({.size = GetParam()});
+  open(kCups);
+  wait(3);
+  const Seen smoothie = waitFor(kPlainCup);
+  const Rect first = waitFor(picture("smoothies/sl/bz/bz_xz_bl_1.png")).box;
+  tap(Vec2{first.x + 0.25F * first.width, first.top() - 6});
+  wait(0.5F);
+  EXPECT_TRUE(sees(same(smoothie))) << "the step was not started afresh";
+  EXPECT_EQ(heard("sound/sub_button.mp3"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CupsInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
+
 TEST_F(SmoothieTest, IsServedAsDecoratedAndBittenOutOfItsCup) {
   constexpr Color kRim{0xE6, 0xF6, 0xFF};
   constexpr Vec2 kOnRim{160, 243};

@@ -22,6 +22,8 @@ TEST(RiseToClear, LiftsABoxOnlyOverWhatItMeetsToTheHighestOfThose) {
       {"just touching, already clear", {{0, 0, 20, 20}}, 0, 0},
       {"beside it, not under it", {{60, 0, 20, 40}}, 0, 0},
       {"above it, apart", {{10, 60, 40, 10}}, 0, 0},
+      {"mostly above it, though they meet", {{10, 45, 40, 30}}, 0, 0},
+      {"mostly under it, up past its middle", {{10, 0, 40, 45}}, 0, 25},
       {"the higher of two", {{0, 0, 20, 30}, {40, 0, 20, 35}}, 2, 17},
   };
   for (const auto& each : cases) {

@@ -208,6 +208,25 @@ TEST_P(ShopInEveryWindow, ScrolledToTheEndTheLastPricesStandClearOfTheList) {
   EXPECT_TRUE(std::ranges::any_of(tags, [&](const Seen& tag) { return std::abs(tag.box.y - saltFoot) < 0.01F; }));
 }
 
+TEST_P(ShopInEveryWindow, TheListTakesOnlyTheTouchesThatLandWhereItIsDrawn) {
+  launch({.size = {GetParam().width, GetParam().height}});
+  enterShop(GetParam().goods, 50);
+  const auto list = [this] { return waitFor("hall/ui_slb.png").box; };
+  const float collapsed = list().y;
+  // The picture leaves 16 points above the board, and the knob on the list's tab rises 14 points into them.
+  for (const float x : {40.0F, 120.0F, 250.0F}) {
+    tap(Vec2{x, list().top() - 4});
+    wait(1.6F);
+    EXPECT_NEAR(list().y, collapsed, 0.01F) << x;
+  }
+  for (const auto& [spot, where] : {std::pair{Vec2{172, -6}, "the knob"}, {Vec2{250, -17}, "the board's top edge"}}) {
+    const float before = list().y;
+    tap(Vec2{spot.x, list().top() + spot.y});
+    wait(0.6F);
+    EXPECT_GT(std::abs(list().y - before), 100) << where;
+  }
+}
+
 // The list's top edge lies lower with one row of recipe than with two, and covers more of a taller window.
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopInEveryWindow,
                          testing::Values(Window{640, 960, kIceCream}, Window{640, 1136, kMilkyCoffee},

@@ -123,5 +123,29 @@ TEST_F(MapSceneTest, ThePotTakesBothPricesOrNeither) {
   EXPECT_EQ(coinService().getStage(), 3);
 }
 
+class MapInEveryWindow : public MapSceneTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(MapInEveryWindow, TheBatteryLiesUnderTheShadeOfEachCounterDialog) {
+  launch({.size = GetParam()});
+  openAtStage(1);
+  const auto titleBar = [this] { return node<MapScene>()->titleBar(); };
+  for (const auto& [plus, dialog] :
+       {std::pair{titleBar()->getCoinButton(), "BuyCoinLayer"}, {titleBar()->getDiamondButton(), "BuyDiamondLayer"}}) {
+    tap(plus->worldBox().centre());
+    waitFor(ofClass(dialog));
+    wait(1);
+    std::vector<const void*> drawn;
+    for (const Seen& seen : findAll(anything())) drawn.push_back(seen.identity);
+    const auto place = [&](const Query& query) { return std::ranges::find(drawn, waitFor(query).identity); };
+    EXPECT_LT(place("extensions/adModule/chargeBoost/ui_battery_icon.png"),
+              place(ofClass("ColorLayer").inside(ofClass("*PopUpPopLayer"))))
+        << dialog;
+    titleBar()->buyPopLayerClose();
+    wait(0.5F);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapInEveryWindow, testing::ValuesIn(kWindowShapes), testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace sweetshop

@@ -132,6 +132,27 @@ TEST_F(CoinBagTest, CarriesTheOfferWallsCoinsToTheCounterWithoutAddingAny) {
   EXPECT_FALSE(sees(kBag));
 }
 
+TEST_F(CoinBagTest, RestsClearOfAControlUnderItOnlyWhileThatShows) {
+  const struct {
+    const char* what;
+    bool shown;
+    bool holderShown;
+  } cases[]{{"shown", true, true}, {"hidden", false, true}, {"in a hidden node", true, false}};
+  for (const auto& each : cases) {
+    auto* kitchen = make<KitchenScene>();
+    show(Scene::with(kitchen));
+    Node* holder = place(kitchen, Node::create(), {.visible = each.holderShown});
+    Button* control = place(holder, Button::create({.normal = "invisable.png", .size = Size{60, 40}}),
+                            {.points = window(0, 0.25F) + Vec2{52, -20}, .visible = each.shown});
+    kitchen->coinBag()->restAbove(control);
+    wait(5);
+    const Rect bag = waitFor(kBag).box;
+    const float bottom =
+        each.shown && each.holderShown ? control->worldBox().top() : window(0, 0.25F).y - bag.height / 2;
+    EXPECT_NEAR(bag.y, bottom, 0.1F) << each.what;
+  }
+}
+
 TEST_F(CoinBagTest, APollingBagWaitsForAVideo) {
   Node* layer = plainLayer();
   TitleBarLayer* bar = place(layer, TitleBarLayer::create());

@@ -42,6 +42,17 @@ TEST_F(PopUpTest, ADialogShieldsTheScreenAndAnswersOnlyOnce) {
   EXPECT_EQ(behind, 1);
 }
 
+TEST_F(PopUpTest, ADialogStandsAboveAllThatItsParentHoldsWhateverDepthItAsksFor) {
+  Node* layer = plainLayer();
+  for (const int z : {-1, 100, 5000}) place(layer, "icon.png", {.at = kCentre, .z = z});
+  for (const int z : {100, 5000, 9000}) {
+    PopUpSlot slot;
+    slot.open(layer, Layer::create(), {.z = z, .animated = false});
+    EXPECT_EQ(layer->children().back(), slot.host()) << z;
+    slot.close(false);
+  }
+}
+
 TEST_F(PopUpTest, EveryHostHidesWithItsCallbacksAndCanShowAgain) {
   Node* layer = plainLayer();
   for (CPPopLayer* made : std::vector<CPPopLayer*>{

@@ -23,6 +23,25 @@ constexpr float kRows = 6;
 // Between the recipe's rows and the others, in rows.
 constexpr float kGap = 0.3F;
 
+// What the clipboard's picture draws, in fractions of it: the board with the tab on its top edge, and the tab's knob,
+// which rises into the room that the picture leaves above the board.
+constexpr Rect kBoard{0, 0, 1, 0.96F};
+constexpr Rect kKnob{0.495F, 0.96F, 0.085F, 0.035F};
+
+// As large as the clipboard, but a touch that begins where the picture draws nothing goes on to what shows there.
+class ClipboardPanel : public ButtonBehindDialogs {
+ public:
+  using ButtonBehindDialogs::ButtonBehindDialogs;
+
+  bool onTouchBegan(const Touch& touch) override {
+    const Vec2 point = toLocal(touch.location);
+    const auto covers = [&](const Rect& part) {
+      return Rect{part.x * width(), part.y * height(), part.width * width(), part.height * height()}.contains(point);
+    };
+    return (covers(kBoard) || covers(kKnob)) && ButtonBehindDialogs::onTouchBegan(touch);
+  }
+};
+
 }  // namespace
 
 bool ShoppingListLayer::init() {
@@ -30,10 +49,10 @@ bool ShoppingListLayer::init() {
   loadDataInfo();
   showFull(false, false);
 
-  controlPanel_ = ButtonBehindDialogs::create(
-      {.normal = kInvisible, .size = bgSprite_->size(), .priority = kPanelPriority, .onTap = [this] {
-         swithShowOrHide();
-       }});
+  controlPanel_ = make<ClipboardPanel>(
+      ButtonSpec{.normal = kInvisible, .size = bgSprite_->size(), .priority = kPanelPriority, .onTap = [this] {
+                   swithShowOrHide();
+                 }});
   place(bgSprite_, controlPanel_, {.at = kCentreLeft, .points = {width() / 2, 0}});
 
   autoBuyButton_ = ButtonBehindDialogs::create({.normal = kAutoBuy, .priority = kPanelPriority - 1});
