@@ -23,10 +23,17 @@ constexpr float kRows = 6;
 // Between the recipe's rows and the others, in rows.
 constexpr float kGap = 0.3F;
 
-// What the clipboard's picture draws, in fractions of it: the board with the tab on its top edge, and the tab's knob,
-// which rises into the room that the picture leaves above the board.
+// What the clipboard's picture draws, in fractions of it: the board with the tab on its top edge, and the round top of
+// the tab's knob, which rises into the room that the picture leaves above the board.
 constexpr Rect kBoard{0, 0, 1, 0.96F};
 constexpr Rect kKnob{0.495F, 0.96F, 0.085F, 0.035F};
+
+// Within the half of an ellipse that stands on the bottom edge of `box`, filling it.
+bool isUnderArch(Vec2 point, const Rect& box) {
+  const float across = (point.x - box.centre().x) / (box.width / 2);
+  const float up = (point.y - box.y) / box.height;
+  return up >= 0 && across * across + up * up <= 1;
+}
 
 // As large as the clipboard, but a touch that begins where the picture draws nothing goes on to what shows there.
 class ClipboardPanel : public ButtonBehindDialogs {
@@ -35,10 +42,11 @@ class ClipboardPanel : public ButtonBehindDialogs {
 
   bool onTouchBegan(const Touch& touch) override {
     const Vec2 point = toLocal(touch.location);
-    const auto covers = [&](const Rect& part) {
-      return Rect{part.x * width(), part.y * height(), part.width * width(), part.height * height()}.contains(point);
+    const auto inPoints = [&](const Rect& part) {
+      return Rect{part.x * width(), part.y * height(), part.width * width(), part.height * height()};
     };
-    return (covers(kBoard) || covers(kKnob)) && ButtonBehindDialogs::onTouchBegan(touch);
+    return (inPoints(kBoard).contains(point) || isUnderArch(point, inPoints(kKnob))) &&
+           ButtonBehindDialogs::onTouchBegan(touch);
   }
 };
 
