@@ -108,7 +108,7 @@ void StartScene::initShortcut(float wait) {
 void StartScene::initPulsingBtn(PulsingButton* button, Vec2 at, float wait) {
   place(this, button, {.at = at});
   // So low, and lower still in a squarer window, it would beat past the window's foot.
-  button->setY(std::max(button->y(), button->anchor().y * button->height() * PulsingButton::kSwell));
+  button->keepInside(Rect::of(size()));
   popIn(button, wait, kSettleSeconds);
   button->run(after(wait + kPopSeconds + 0.5F, [button] { button->startAnimation(); }));
 }
