@@ -61,10 +61,11 @@ bool CleanDirtyScene::init() {
 
 void CleanDirtyScene::addControls() {
   TitleBarLayer* bar = addTitleBar(this);
-  Node* miniGames = bar->getDailyTaskButton();
-  Node* moreGames = bar->getMoreGamsButton();
+  PulsingButton* miniGames = bar->getDailyTaskButton();
+  PulsingButton* moreGames = bar->getMoreGamsButton();
   miniGames->setPosition({width() - miniGames->width() / 2, 0.7F * height()});
   moreGames->setPosition({moreGames->width() / 2, 0.7F * height()});
+  for (PulsingButton* button : {miniGames, moreGames}) button->keepInside(Rect::of(size()));
 
   bar->getSkipButton()->setVisible(false);
   bar->getSkipCleanButton()->setVisible(true);

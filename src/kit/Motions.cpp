@@ -4,7 +4,7 @@ namespace sweetshop {
 
 void popIn(Node* node, float wait, float settleSeconds, float scale) {
   node->setScale(0);
-  node->run(sequence(delay(wait), scaleTo(0.2F, 1.2F), scaleTo(settleSeconds, scale)));
+  node->run(sequence(delay(wait), scaleTo(kPopInGrowSeconds, kPopInOvershoot), scaleTo(settleSeconds, scale)));
 }
 
 ActionPtr pulse(float secondsEachWay, float scale, float rest) {

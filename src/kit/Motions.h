@@ -5,6 +5,10 @@
 // The small motions that many screens share.
 namespace sweetshop {
 
+// How large a node pops in, for how long, before it settles.
+inline constexpr float kPopInOvershoot = 1.2F;
+inline constexpr float kPopInGrowSeconds = 0.2F;
+
 // Shrinks the node to nothing now; after the wait it grows a little too large and settles at `scale`.
 void popIn(Node* node, float wait, float settleSeconds = 0.1F, float scale = 1);
 

@@ -73,6 +73,36 @@ int GameTest::heard(const std::string& sound) {
       harness.sounds(), [&](const std::string& name) { return drive::matchesPattern(sound, name); }));
 }
 
+Seen GameTest::waitUntilGrown(const Query& query, float scale) {
+  const auto grown = [&] {
+    const Seen seen = waitFor(query.evenOutOfSight());
+    return seen.box.width >= scale * seen.size.width;
+  };
+  waitUntil(grown, query.description() + " to grow");
+  return waitFor(query.evenOutOfSight());
+}
+
+Rect GameTest::inkedBox(const Seen& seen) {
+  const Image picture = Image::load(seen.image).value();
+  const float pointsPerPixel = seen.size.width / static_cast<float>(picture.width());
+  int left = picture.width();
+  int right = 0;
+  int low = picture.height();
+  int high = 0;
+  for (int row = 0; row < picture.height(); ++row) {
+    for (int column = 0; column < picture.width(); ++column) {
+      if (picture.at(column, row).a == 0) continue;
+      left = std::min(left, column);
+      right = std::max(right, column + 1);
+      low = std::min(low, picture.height() - row - 1);
+      high = std::max(high, picture.height() - row);
+    }
+  }
+  const Rect inked{static_cast<float>(left), static_cast<float>(low), static_cast<float>(right - left),
+                   static_cast<float>(high - low)};
+  return seen.toWindow.bounds(Affine{.a = pointsPerPixel, .d = pointsPerPixel}.bounds(inked));
+}
+
 Rgba GameTest::pixel(const Image& shot, Vec2 point) {
   const float pixelsPerPoint = static_cast<float>(shot.width()) / windowSize().width;
   return shot.at(std::clamp(static_cast<int>(point.x * pixelsPerPoint), 0, shot.width() - 1),

@@ -75,6 +75,13 @@ class GameTest : public testing::Test, protected GameTestParts, protected drive:
   // A video is ready, and ends a second after it is shown, with that type.
   void video(std::optional<int> type) { harness.host().setVideo(type); }
 
+  // Steps until that node is drawn at least `scale` times its own size, as at the top of a beat, and answers how it is
+  // seen then.
+  Seen waitUntilGrown(const Query& query, float scale);
+  // In the window, the box of what that picture draws: of its pixels that are not wholly clear. Not for a frame of a
+  // sheet.
+  static Rect inkedBox(const Seen& seen);
+
   Image shot() { return harness.shot(); }
   // At a point of the window. The first draws it anew.
   Rgba pixel(Vec2 point) { return pixel(shot(), point); }

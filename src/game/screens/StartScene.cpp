@@ -35,7 +35,7 @@ constexpr auto kRate = "ui/ui_collection_1.png";
 constexpr auto kRatePressed = "ui/ui_collection_2.png";
 
 constexpr float kSettleSeconds = 0.2F;
-constexpr float kPopSeconds = 0.4F;
+constexpr float kPopSeconds = kPopInGrowSeconds + kSettleSeconds;
 
 void open3058wClick() {
   playButtonSound();
@@ -107,8 +107,8 @@ void StartScene::initShortcut(float wait) {
 
 void StartScene::initPulsingBtn(PulsingButton* button, Vec2 at, float wait) {
   place(this, button, {.at = at});
-  // So low, and lower still in a squarer window, it would beat past the window's foot.
-  button->setY(std::max(button->y(), button->anchor().y * button->height() * PulsingButton::kSwell));
+  // So low, and lower still in a squarer window, it would pop in and beat past the window's foot.
+  button->keepInside(Rect::of(size()), std::max(PulsingButton::kSwell, kPopInOvershoot));
   popIn(button, wait, kSettleSeconds);
   button->run(after(wait + kPopSeconds + 0.5F, [button] { button->startAnimation(); }));
 }

@@ -105,6 +105,7 @@ void TitleBarLayer::addGameButtons() {
   miniGamesButton_ = place(this, DailyTaskButton::create(), {.z = kGameButtonDepth});
   const Size games = miniGamesButton_->size();
   miniGamesButton_->setPosition({width() - 0.53F * games.width, top - 0.9F * games.height});
+  miniGamesButton_->keepInside(Rect::of(size()));
   miniGamesButton_->onTap([this] { minigamesCallback(); });
   miniGamesButton_->setTouchPriority(kPriority);
   miniGamesButton_->startAnimation();
@@ -112,6 +113,7 @@ void TitleBarLayer::addGameButtons() {
   moreGamesButton_ = place(this, MoreGamesButton::create(), {.z = kGameButtonDepth});
   const Size more = moreGamesButton_->size();
   moreGamesButton_->setPosition({width() - more.width / 2, top - more.height - games.height});
+  moreGamesButton_->keepInside(Rect::of(size()));
   moreGamesButton_->setTouchPriority(kPriority);
   moreGamesButton_->startAnimation();
 }

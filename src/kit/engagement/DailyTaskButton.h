@@ -9,11 +9,13 @@ class DailyTaskButton : public PulsingButton {
  public:
   static DailyTaskButton* create() { return make<DailyTaskButton>(); }
 
-  DailyTaskButton() : PulsingButton({.normal = kGamepad, .pressed = kGamepadPressed, .zoom = false}, 1.5F) {}
+  DailyTaskButton() : PulsingButton({.normal = kGamepad, .pressed = kGamepadPressed, .zoom = false}, 1.5F, kDrawn) {}
 
  private:
   static constexpr auto kGamepad = "store/ui_game_1.png";
   static constexpr auto kGamepadPressed = "store/ui_game_2.png";
+  // The picture is taller than the button: the room above it is clear.
+  static constexpr Rect kDrawn{1, 1, 46, 48};
 };
 
 }  // namespace sweetshop

@@ -7,8 +7,9 @@
 namespace sweetshop {
 
 constexpr auto kMoreGames = "ui_moregames.png";
+constexpr Rect kDrawn{3, 2, 42, 44};
 
-MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames}, 2) {
+MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames}, 2, kDrawn) {
   on(ControlEvent::kDown, toMore);
   setVisible(AppConfig::getInstance()->getIsMoreGame());
 }

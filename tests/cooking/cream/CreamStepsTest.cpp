@@ -21,6 +21,7 @@ constexpr auto kKnife = "qg_dao.png";
 constexpr auto kLine = "qg_xx.png";
 constexpr auto kEgg = "rosefrostcup/yl/yl_egg_1.png";
 constexpr auto kStick = "rosefrostcup/yl/yl_jb.png";
+constexpr auto kBag = "rosefrostcup/bjl/bjl_sz_2.png";
 
 class CreamStepsTest : public GameTest {
  protected:
@@ -202,6 +203,30 @@ TEST_F(CreamStepsTest, TheFreezerCountsDownToZeroAndStops) {
   EXPECT_FLOAT_EQ(waitFor(kZero).box.x, 0.48F * 320);
   EXPECT_TRUE(sees(text("OK")));
   EXPECT_TRUE(isDone());
+}
+
+// At a tablet's shape the piping bag's knot lies close under the games button.
+TEST_F(CreamStepsTest, TheBagIsTakenByItsKnotBesideTheGamesButtonAtRestAndAtTheTopOfItsBeat) {
+  launch({.size = {768, 1024}});
+  settings().setBool("MedalType_1", true);
+  open(kPiping, 0);
+  wait(3);
+  constexpr Vec2 kKnot{274, 321.2F};
+  const auto bagMovesFromTheKnot = [&] {
+    const Vec2 home = waitFor(kBag).box.origin();
+    down(kKnot);
+    slide(kKnot + Vec2{-60, -30});
+    const Vec2 moved = waitFor(kBag).box.origin();
+    up();
+    return moved.x < home.x - 50;
+  };
+  constexpr auto kGamepad = "store/ui_game_1.png";
+  waitUntil([&] { return waitFor(kGamepad).box.width == waitFor(kGamepad).size.width; }, "the beat to rest");
+  EXPECT_TRUE(bagMovesFromTheKnot()) << "at rest";
+  waitUntilGrown(kGamepad, 1.18F);
+  EXPECT_TRUE(bagMovesFromTheKnot()) << "at the top of the beat";
+  wait(1);
+  EXPECT_EQ(screen(), kPiping);
 }
 
 }  // namespace

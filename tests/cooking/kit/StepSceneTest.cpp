@@ -153,5 +153,24 @@ TEST_F(StepSceneTest, TheHiddenPaidSkipCostsTwoCoinsOrOffersMore) {
   EXPECT_THAT(order().skippedSteps, ElementsAre(Pair(2, true)));
 }
 
+class StepInEveryWindow : public StepSceneTest, public testing::WithParamInterface<PixelSize> {};
+
+// The games button, grown, stands close under the skip button.
+TEST_P(StepInEveryWindow, AtTheTopOfTheGamesButtonsBeatTheSkipButtonsFootStillAsks) {
+  launch({.size = GetParam()});
+  for (const char* step : {"ChocolateMakeMixtureScene", "CookieRollFlourScene"}) {
+    open(step);
+    wait(3);
+    waitUntilGrown("store/ui_game_1.png", 1.18F);
+    tap(Vec2{288, windowSize().height - 44});
+    wait(1);
+    EXPECT_TRUE(sees(kOk)) << step;
+    EXPECT_EQ(screen(), step);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StepInEveryWindow, testing::ValuesIn(kWindowShapes),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace sweetshop

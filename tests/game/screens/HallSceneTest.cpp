@@ -345,6 +345,16 @@ TEST_P(HallInEveryWindow, NoCustomerWaitingUnderTheAlbumReachesUpToIt) {
   }
 }
 
+// The games button, grown, stands close under the next button.
+TEST_P(HallInEveryWindow, AtTheTopOfTheGamesButtonsBeatTheNextButtonsFootStillLeadsOn) {
+  launch({.size = GetParam()});
+  open("HallScene", 0);
+  wait(3);
+  waitUntilGrown("store/ui_game_1.png", 1.18F);
+  tap(Vec2{295.5F, windowSize().height - 42.5F});
+  settleOn("SelectLevelTipLayer");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HallInEveryWindow, testing::ValuesIn(kWindowShapes),
                          testing::PrintToStringParamName());
 

@@ -88,6 +88,18 @@ TEST_F(StartSceneTest, WithAShortcutThereIsNeitherButtonNorOffer) {
   EXPECT_FALSE(sees(picture(kShortcutButton) | kShortcutPrompt));
 }
 
+// At a tablet's shape the shortcut button stands close above the games button, which beats up to its foot.
+TEST_F(StartSceneTest, AtTheTopOfTheGamesButtonsBeatTheShortcutButtonsFootStillOffersTheShortcut) {
+  launch({.size = {768, 1024}});
+  open("StartScene");
+  wait(3);
+  waitUntilGrown("store/ui_game_1.png", 1.18F);
+  tap(Vec2{92, 68});
+  wait(1);
+  EXPECT_TRUE(sees(kShortcutPrompt));
+  EXPECT_EQ(screen(), "StartScene");
+}
+
 class StartInEveryWindow : public StartSceneTest, public testing::WithParamInterface<PixelSize> {};
 
 TEST_P(StartInEveryWindow, TheBeatingButtonsStayInsideTheWindowAtTheirLargest) {
@@ -106,7 +118,8 @@ TEST_P(StartInEveryWindow, TheBeatingButtonsStayInsideTheWindowAtTheirLargest) {
     for (const std::string button : {"store/ui_game_1.png", "ui_moregames.png"}) {
       const Seen seen = waitFor(picture(button).evenOutOfSight());
       largest[button] = std::max(largest[button], seen.box.width / seen.size.width);
-      ASSERT_TRUE(inside(seen.box)) << button << " at " << testing::PrintToString(seen.box);
+      const Rect drawn = inkedBox(seen);
+      ASSERT_TRUE(inside(drawn)) << button << " at " << testing::PrintToString(drawn);
     }
     wait(1.0F / 60);
   }

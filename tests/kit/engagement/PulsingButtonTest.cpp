@@ -1,0 +1,76 @@
+#include "kit/engagement/PulsingButton.h"
+
+#include "kit/engagement/DailyTaskButton.h"
+#include "kit/engagement/MoreGamesButton.h"
+#include "support/GameTest.h"
+
+namespace sweetshop {
+namespace {
+
+constexpr auto kGamepad = "store/ui_game_1.png";
+
+using PulsingButtonTest = GameTest;
+
+// So that whatever shows beside it, or through its picture's clear parts, takes its own touches.
+TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereTheMarginIsClear) {
+  Node* layer = plainLayer();
+  for (const auto& [button, picture] : {std::pair<PulsingButton*, const char*>{DailyTaskButton::create(), kGamepad},
+                                        {MoreGamesButton::create(), "ui_moregames.png"}}) {
+    place(layer, button, {.at = kCentre})->setVisible(true);
+    const Image image = Image::load(picture).value();
+    const int perPoint = image.width() / static_cast<int>(button->width());
+    // A clear pixel this close to a drawn one may lie on the button's round edge.
+    const int edge = 2 * perPoint;
+    const auto clearAround = [&](int column, int row) {
+      for (int y = std::max(0, row - edge); y <= std::min(image.height() - 1, row + edge); ++y) {
+        for (int x = std::max(0, column - edge); x <= std::min(image.width() - 1, column + edge); ++x) {
+          if (image.at(x, y).a != 0) return false;
+        }
+      }
+      return true;
+    };
+    for (const float scale : {1.0F, PulsingButton::kSwell}) {
+      button->setScale(scale);
+      int astray = 0;
+      for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+          const Vec2 local{(static_cast<float>(column) + 0.5F) / static_cast<float>(perPoint),
+                           (static_cast<float>(image.height() - row) - 0.5F) / static_cast<float>(perPoint)};
+          const bool hit = button->isHitAt(button->toWorld(local));
+          const int alpha = image.at(column, row).a;
+          astray += (alpha == 255 && !hit) || (alpha == 0 && hit && clearAround(column, row));
+        }
+      }
+      EXPECT_EQ(astray, 0) << picture << " at " << scale;
+    }
+  }
+}
+
+class BeatInEveryWindow : public PulsingButtonTest,
+                          public testing::WithParamInterface<std::tuple<std::string, PixelSize>> {};
+
+// The title bar places it, and the cleaning game moves it, against the window's right edge.
+TEST_P(BeatInEveryWindow, TheGamesButtonDrawsNothingOutsideTheWindowAtTheTopOfItsBeat) {
+  const auto& [name, size] = GetParam();
+  launch({.size = size});
+  open(name);
+  wait(2);
+  const Rect drawn = inkedBox(waitUntilGrown(kGamepad, PulsingButton::kSwell - 0.02F));
+  const Size window = windowSize();
+  constexpr float kRounding = 0.01F;
+  EXPECT_GE(drawn.x, -kRounding);
+  EXPECT_GE(drawn.y, -kRounding);
+  EXPECT_LE(drawn.right(), window.width + kRounding);
+  EXPECT_LE(drawn.top(), window.height + kRounding);
+  EXPECT_GT(drawn.right(), window.width - 1) << "moved further than it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BeatInEveryWindow,
+                         testing::Combine(testing::Values(std::string("HallScene"), std::string("CleanDirtyScene")),
+                                          testing::ValuesIn(kWindowShapes)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + testing::PrintToString(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace sweetshop
