@@ -43,7 +43,7 @@ void Control::letGo() {
 }
 
 bool Control::isHitAt(Vec2 world) const {
-  return enabled_ && isShown() && covers(toLocal(world)) && isReachableAt(world);
+  return enabled_ && isShown() && isOnShape(toLocal(world)) && isReachableAt(world);
 }
 
 bool Control::onTouchBegan(const Touch& touch) {

@@ -61,7 +61,7 @@ class Control : public Node {
   // In the control's own space.
   virtual Rect touchArea() const { return Rect::of(size()); }
   // Whether a point of the control's own space is on it: anywhere in its touch area, unless its shape says otherwise.
-  virtual bool covers(Vec2 local) const { return touchArea().contains(local); }
+  virtual bool isOnShape(Vec2 local) const { return touchArea().contains(local); }
   // After it was enabled, disabled, pressed or released.
   virtual void onStateChanged() {}
 

@@ -41,6 +41,9 @@ constexpr float kCounterFontSize = 13;
 constexpr float kValueAt = 0.45F;
 // How far into its picture the plus is drawn: the picture is larger, to be easy to tap.
 constexpr float kPlusDrawnFrom = 11;
+// Where a plus takes a touch: a little beyond the round it draws, and clear of the picture's empty corners, which a
+// beating button beside it may stand under.
+constexpr Rect kPlusRound{9, 5, 30, 30};
 constexpr Color kSkipPriceColor{5, 102, 147};
 
 }  // namespace
@@ -96,8 +99,12 @@ Sprite* TitleBarLayer::addCounter(float across, std::string_view icon, Amount* v
 }
 
 Button* TitleBarLayer::plusButton(Callback onTap) {
-  return Button::create(
-      {.normal = kPlus, .pressed = kPlusPressed, .priority = kPriority, .zoom = false, .onTap = std::move(onTap)});
+  return Button::create({.normal = kPlus,
+                         .pressed = kPlusPressed,
+                         .priority = kPriority,
+                         .zoom = false,
+                         .round = kPlusRound,
+                         .onTap = std::move(onTap)});
 }
 
 void TitleBarLayer::addGameButtons() {

@@ -9,7 +9,8 @@ class DailyTaskButton : public PulsingButton {
  public:
   static DailyTaskButton* create() { return make<DailyTaskButton>(); }
 
-  DailyTaskButton() : PulsingButton({.normal = kGamepad, .pressed = kGamepadPressed, .zoom = false}, 1.5F, kDrawn) {}
+  DailyTaskButton()
+      : PulsingButton({.normal = kGamepad, .pressed = kGamepadPressed, .zoom = false, .round = kDrawn}, 1.5F) {}
 
  private:
   static constexpr auto kGamepad = "store/ui_game_1.png";

@@ -9,7 +9,7 @@ namespace sweetshop {
 constexpr auto kMoreGames = "ui_moregames.png";
 constexpr Rect kDrawn{3, 2, 42, 44};
 
-MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames}, 2, kDrawn) {
+MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames, .round = kDrawn}, 2) {
   on(ControlEvent::kDown, toMore);
   setVisible(AppConfig::getInstance()->getIsMoreGame());
 }

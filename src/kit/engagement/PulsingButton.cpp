@@ -34,11 +34,4 @@ void PulsingButton::keepInside(const Rect& area, float scale) {
                                 move(drawn_.y - pivot.y, drawn_.top() - pivot.y, area.y - y(), area.top() - y())});
 }
 
-bool PulsingButton::covers(Vec2 local) const {
-  const Vec2 off = local - drawn_.centre();
-  const float across = 2 * off.x / drawn_.width;
-  const float up = 2 * off.y / drawn_.height;
-  return across * across + up * up <= 1;
-}
-
 }  // namespace sweetshop

@@ -1,5 +1,7 @@
 #include "game/screens/shop/ShoppingListLayer.h"
 
+#include <algorithm>
+
 #include "game/screens/ButtonBehindDialogs.h"
 #include "game/state/GameService.h"
 
@@ -35,6 +37,22 @@ bool isUnderArch(Vec2 point, const Rect& box) {
   return up >= 0 && across * across + up * up <= 1;
 }
 
+// The auto-buy pill, in points from its picture's lower-left corner, with its shade.
+constexpr Rect kPill{1, 2, 82, 39};
+
+// A button that beats, but takes a touch only on the pill that it draws: the foods around show through its corners.
+class AutoBuyButton : public ButtonBehindDialogs {
+ public:
+  using ButtonBehindDialogs::ButtonBehindDialogs;
+
+ protected:
+  bool isOnShape(Vec2 local) const override {
+    const float radius = kPill.height / 2;
+    const Vec2 spine{std::clamp(local.x, kPill.x + radius, kPill.right() - radius), kPill.y + radius};
+    return distance(local, spine) <= radius;
+  }
+};
+
 // As large as the clipboard, but a touch that begins where the picture draws nothing goes on to what shows there.
 class ClipboardPanel : public ButtonBehindDialogs {
  public:
@@ -63,7 +81,7 @@ bool ShoppingListLayer::init() {
                  }});
   place(bgSprite_, controlPanel_, {.at = kCentreLeft, .points = {width() / 2, 0}});
 
-  autoBuyButton_ = ButtonBehindDialogs::create({.normal = kAutoBuy, .priority = kPanelPriority - 1});
+  autoBuyButton_ = make<AutoBuyButton>(ButtonSpec{.normal = kAutoBuy, .priority = kPanelPriority - 1});
   place(bgSprite_, autoBuyButton_, {.at = {0.2F, 0.92F}});
   autoBuyButton_->run(forever(sequence(delay(0.8F), scaleTo(0.2F, 1.2F), scaleTo(0.2F, 1), delay(0.5F))));
   return true;
