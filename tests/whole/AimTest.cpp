@@ -22,6 +22,15 @@ struct Known {
 };
 const std::vector<Known> kKnown{
     // clang-format off
+    {"ChocolateSelectCandleScene", "LQTouchableSprite zl/sg/zl_sg_sg_1.png", "LQTouchableSprite mudtorte/zl/lz/zl_lz_lz_2.png"},
+    {"ChocolateSelectCandleScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CoffeeDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CoffeeGroundCoffeeScene", "Button invisable.png", "Button ui/ui_front_1.png"},
+    {"ColorinFillScene", "PDChangeColorMenuItem coloring_lbd.png", "MenuItem coloring_sqic.png"},
+    {"CookieDecorate2Scene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
+    {"CreamDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
+    {"SmoothiesDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     // clang-format on
 };
 
