@@ -26,7 +26,6 @@ const std::vector<Known> kKnown{
     {"ChocolateSelectCandleScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CoffeeDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CoffeeGroundCoffeeScene", "Button invisable.png", "Button ui/ui_front_1.png"},
-    {"ColorinFillScene", "PDChangeColorMenuItem coloring_lbd.png", "MenuItem coloring_sqic.png"},
     {"CookieDecorate2Scene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
     {"CreamDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
