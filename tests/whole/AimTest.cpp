@@ -22,7 +22,6 @@ struct Known {
 };
 const std::vector<Known> kKnown{
     // clang-format off
-    {"ChocolateSelectCandleScene", "LQTouchableSprite zl/sg/zl_sg_sg_1.png", "LQTouchableSprite mudtorte/zl/lz/zl_lz_lz_2.png"},
     {"ChocolateSelectCandleScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CoffeeDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CoffeeGroundCoffeeScene", "Button invisable.png", "Button ui/ui_front_1.png"},

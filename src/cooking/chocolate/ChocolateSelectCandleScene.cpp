@@ -32,6 +32,9 @@ bool ChocolateSelectCandleScene::init() {
   if (!PickerScene::init()) return false;
   addCounter();
   cake_.moveInto(bottomLayer());
+  for (Node* topping : cake_.glaze->children()) {
+    if (dynamic_cast<LQTouchableSprite*>(topping) && topping->isTouchEnabled()) newestTopping_ = topping;
+  }
   refresh_ = addUndoButton(
       0.4F * height(), [this] { RefreshCallback(); }, ControlEvent::kDown);
   refresh_->setVisible(false);
@@ -47,11 +50,20 @@ void ChocolateSelectCandleScene::itemPicked(int index) {
   if (candle_) return candle_->setTexture(picture);
   candle_ = place(cake_.glaze, LQTouchableSprite::spriteWithFileName(picture),
                   {.at = kCentre, .anchor = kBottomCentre, .z = 10});
+  letNewestToppingMove(false);
 }
 
 void ChocolateSelectCandleScene::RefreshCallback() {
   discard(candle_);
   refresh_->setVisible(false);
+  letNewestToppingMove(true);
+}
+
+// Only the newest thing on the cake can be dragged, as while it was decorated: the candle while there is one, and
+// otherwise the topping placed last. The candle's grip reaches over the toppings about it, so a touch on what is seen
+// of a topping there would take the candle, not the topping.
+void ChocolateSelectCandleScene::letNewestToppingMove(bool moves) {
+  if (newestTopping_) newestTopping_->setTouchEnabled(moves);
 }
 
 }  // namespace sweetshop

@@ -19,9 +19,11 @@ class ChocolateSelectCandleScene : public PickerScene {
   void itemPicked(int index) override;
   void nextMenuClick() override { settleOrder(); }
   void RefreshCallback();
+  void letNewestToppingMove(bool moves);
 
   GlazedCake cake_;
   Ref<Sprite> candle_;
+  Ref<Node> newestTopping_;  // The one that still moves, if any.
   Button* refresh_ = nullptr;
 };
 

@@ -152,6 +152,27 @@ TEST_F(ChoiceSceneTest, CakeCarriesOneCandleAndComesBackBare) {
   EXPECT_FALSE(sees(picture(kAnyTopping) | picture(kAnyCandle)));
 }
 
+// The candle's grip reaches over the strawberry, whose own reaches a little lower.
+TEST_F(ChoiceSceneTest, OnlyTheNewestThingOnTheCakeMoves) {
+  const Query strawberry = "zl/sg/zl_sg_sg_1.png";
+  open(kToppings);
+  pickTopping(*this, 2, 0);
+  leaveBy(kNext);
+  settle();
+  const Vec2 placed = waitFor(strawberry).centre();
+  const Vec2 underTheCandle = placed - Vec2{0, 40};
+
+  pickFromBar(*this, 0);
+  const Vec2 candle = waitFor(kAnyCandle).centre();
+  drag(underTheCandle, underTheCandle - Vec2{0, 30});
+  EXPECT_EQ(waitFor(strawberry).centre(), placed);
+  EXPECT_EQ(waitFor(kAnyCandle).centre(), candle);
+
+  tap(kUndo);
+  drag(underTheCandle, underTheCandle - Vec2{0, 30});
+  EXPECT_NEAR(waitFor(strawberry).centre().y, placed.y - 30, 0.1F);
+}
+
 TEST_F(ChoiceSceneTest, DataSourcesDescribeTheItemsAndRespectTheirLocks) {
   open(kToppings);
   ToppingsScene* toppings = node<ToppingsScene>();
