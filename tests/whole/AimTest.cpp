@@ -13,31 +13,40 @@ namespace {
 // Long enough to see the games button beat twice, and the other movements that repeat.
 constexpr float kWatched = 3;
 
-// Found and not mended yet: the screen, what was aimed at, and what answered or stood above the shade. Each mend
-// takes its lines out; a stray that is not here fails.
-struct Known {
+// A stray that is let pass: the screen, what was aimed at, and what answered or stood above the shade.
+struct Excused {
   std::string_view screen;
   std::string_view aimed;
   std::string_view answered;
 };
-const std::vector<Known> kKnown{
+
+// What the game means. A settled order's coins fly from over the result to the title bar, above the result's shade,
+// and take no touch.
+const std::vector<Excused> kMeant{
     // clang-format off
     {"ChocolateSelectCandleScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"CoffeeDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
-    {"CoffeeGroundCoffeeScene", "Button invisable.png", "Button ui/ui_front_1.png"},
     {"CookieDecorate2Scene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
-    {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
     {"CreamDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     {"SmoothiesDecorateScene", "the shade of PomeliDraw::CPPopUpPopLayer ui/ui_zhtk.png", "ParticleSystem"},
     // clang-format on
 };
 
+// Found and not mended yet. Each mend takes its line out.
+const std::vector<Excused> kKnown{
+    // clang-format off
+    {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
+    // clang-format on
+};
+
 void expectNone(const std::vector<drive::Stray>& strays) {
-  for (const drive::Stray& stray : strays) {
-    const bool known = std::ranges::any_of(kKnown, [&](const Known& each) {
+  const auto excused = [](const drive::Stray& stray, const std::vector<Excused>& list) {
+    return std::ranges::any_of(list, [&](const Excused& each) {
       return each.screen == stray.screen && each.aimed == stray.aimed && each.answered == stray.answered;
     });
-    if (!known) ADD_FAILURE() << stray.describe();
+  };
+  for (const drive::Stray& stray : strays) {
+    if (!excused(stray, kMeant) && !excused(stray, kKnown)) ADD_FAILURE() << stray.describe();
   }
 }
 
