@@ -86,8 +86,13 @@ TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
   open("HallScene", goods);
 
   int touches = 0;
+  std::size_t checked = 0;
   harness.setTouchWatcher([&](TouchPhase phase, Vec2 where) {
     if (phase != TouchPhase::kBegan) return;
+    // A touch again on what has not changed would meet the same.
+    const std::size_t state = drive::stateOfTouches();
+    if (state == checked) return;
+    checked = state;
     ++touches;
     expectNone(drive::checkAim(harness, format("as the autoplayer touched (%.1f, %.1f)", where.x, where.y)));
   });

@@ -249,7 +249,8 @@ std::vector<std::uint64_t> inCopy(const std::function<void(std::vector<std::uint
   return words;
 }
 
-// What a touch that goes down may change for the touches after it.
+}  // namespace
+
 std::size_t stateOfTouches() {
   std::size_t state = stage().isChanging();
   const auto mixIn = [&state](std::size_t value) { state = state * 1'000'003 ^ value; };
@@ -259,10 +260,15 @@ std::size_t stateOfTouches() {
     for (const float value : {box.x, box.y, box.width, box.height}) mixIn(std::hash<float>()(value));
     mixIn(static_cast<std::size_t>(node->opacity()));
     mixIn(static_cast<std::size_t>(node->actionCount()));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+      mixIn(std::hash<std::string_view>()(sprite->pictureName()));
+    if (const auto* control = dynamic_cast<const Control*>(node)) mixIn(control->isEnabled());
   }
   for (const Node* listener : touchDispatcher().listeners()) mixIn(reinterpret_cast<std::uintptr_t>(listener));
   return state;
 }
+
+namespace {
 
 const Node* answerOf(Node* claimant, Vec2 point) {
   if (auto* menu = dynamic_cast<Menu*>(claimant)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Stray {
 // The state on show, as it is. Each control is touched at a few of its own opaque pixels that nothing drawn above
 // covers; the touches go down and are taken away again, in a copy of the game, so that the game goes on untouched.
 std::vector<Stray> checkAim(Harness& harness, const std::string& moment);
+
+// A digest of what decides where touches go: the visible nodes' places, looks and actions, who listens, and
+// whether the scene is changing. The same digest, the same answers.
+std::size_t stateOfTouches();
 
 // At rest, then at the fullest of each beat, pulse or bounce that the next `seconds` show over a control: the game
 // is watched that long to learn each movement's fullest, and checked when the movement is there again, in as long
