@@ -35,7 +35,6 @@ const std::vector<Excused> kMeant{
 // Found and not mended yet. Each mend takes its line out.
 const std::vector<Excused> kKnown{
     // clang-format off
-    {"CookieDecorateScene", "NormalTool plumwafer/sl/sl/gj/sl_gj_gj1.png", "Button uiall/uiall_button_undo.png"},
     // clang-format on
 };
 

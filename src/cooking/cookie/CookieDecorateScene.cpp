@@ -25,8 +25,8 @@ CookieDecorateScene::CookieDecorateScene()
 bool CookieDecorateScene::init() {
   if (!PickerScene::init()) return false;
   cookies_.serveIn(bottomLayer());
-  undo_ = addUndoButton(0.2F * kSizeDevice.height, [this] { unDoToClear(); });
-  undo_->setAnchor(kCentreLeft);
+  undo_ = addUndoButton(
+      0.2F * kSizeDevice.height, [this] { unDoToClear(); }, ControlEvent::kUpInside, kCentreLeft);
   undo_->setVisible(false);
   addItemBar(kIcings);
   setTouchMode(TouchMode::kShare);

@@ -103,14 +103,31 @@ void ChoiceScene::freeOfferForVisit() {
   freedForVisit_.insert(offer_->set.thumbnail(offer_->index));
 }
 
-Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger) {
+Button* ChoiceScene::addUndoButton(float y, Callback undo, ControlEvent trigger, Vec2 anchor) {
   Button* button = Button::create({.normal = kUndo, .priority = kUndoPriority});
   button->on(trigger, playSubButtonSound);
   button->on(trigger, std::move(undo));
   const float scale = KrUtilities::calculateFitScaleTimes();
-  place(this, button, {.points = {0, y * scale}, .anchor = kBottomLeft, .z = kUndoDepth, .scale = scale});
+  undo_ = place(this, button, {.points = {0, y * scale}, .anchor = anchor, .z = kUndoDepth, .scale = scale});
+  undoPlacedAt_ = y * scale;
+  restUndo();
   coinBag()->restAbove(button);
   return button;
+}
+
+void ChoiceScene::keepUndoAbove(std::span<Node* const> controls) {
+  underUndo_.insert(underUndo_.end(), controls.begin(), controls.end());
+  restUndo();
+}
+
+void ChoiceScene::restUndo() {
+  if (!undo_) return;
+  undo_->setPosition({undo_->position().x, undoPlacedAt_});
+  const Affine fromWorld = worldTransform().inverse();
+  std::vector<Rect> boxes;
+  for (const Node* control : underUndo_) boxes.push_back(fromWorld.bounds(control->worldBox()));
+  const float rise = riseToClear(fromWorld.bounds(undo_->worldBox()), boxes);
+  undo_->setPosition({undo_->position().x, undoPlacedAt_ + rise});
 }
 
 void ChoiceScene::settleOrder(Skips skips) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <set>
+#include <span>
+#include <vector>
 
 #include "cooking/kit/Settlement.h"
 #include "cooking/kit/StepScene.h"
@@ -46,7 +48,13 @@ class ChoiceScene : public StepScene {
   virtual std::optional<int> firstProTool() const { return {}; }
 
   // At the window's left edge, that many reference points up, with the coin bag resting above it. It sounds by itself.
-  Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside);
+  // Its touch goes before the items', so where it would reach down over a control that keepUndoAbove names, it rises
+  // to rest clear above it.
+  Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside,
+                        Vec2 anchor = kBottomLeft);
+  // Controls that stand lower than the undo button, such as the items of a bar along the bottom, whose touches it
+  // would otherwise take where it reaches down over them. Before or after the button is added.
+  void keepUndoAbove(std::span<Node* const> controls);
 
   // For nextMenuClick. The plan's `next` is taken when the player closes the order-finished pop-up.
   void settleOrder(Skips skips = Skips::kCharged);
@@ -69,7 +77,13 @@ class ChoiceScene : public StepScene {
   void freeOfferForVisit();
   void showNoVideoWarning();
 
+  // Rests the undo button where it was placed, or as much higher as keeps it clear of the controls under it.
+  void restUndo();
+
   std::optional<Offer> offer_;
+  Button* undo_ = nullptr;
+  float undoPlacedAt_ = 0;  // Before it rises.
+  std::vector<Node*> underUndo_;
   std::set<std::string> freedForVisit_;  // By thumbnail.
   PopUpSlot unlockDialog_;
   PopUpSlot noVideoWarning_;

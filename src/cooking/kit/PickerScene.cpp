@@ -13,6 +13,7 @@ void PickerScene::addItemBar(const ItemSet& set, float itemScale, BarPaging pagi
   for (Node* item : items) item->setScale(itemScale);
   bar_ = place(this, ToolsBar::create(), {.at = kBottomCentre, .anchor = kBottomCentre, .z = kBarDepth});
   setAllBottomButtons(items);
+  keepUndoAbove(std::vector<Node*>(items.begin(), items.end()));
   bar_->run(after(0.01F, [this] {
     bar_->goToEnd(false);
     bar_->goToBegin(true);

@@ -28,7 +28,8 @@ class PickerScene : public ChoiceScene {
   Size toolContentSizeAtIndex(size_t index) const;
 
  protected:
-  // As the scene opens the bar glides from its end to its start, to show that there is more.
+  // As the scene opens the bar glides from its end to its start, to show that there is more. The undo button rests
+  // clear above its items.
   void addItemBar(const ItemSet& set, float itemScale = 0.8F, BarPaging paging = {});
   void setItemsEnabled(bool enabled);
 
