@@ -58,6 +58,49 @@ class ToyMenuScreen : public Layer {
   }
 };
 
+class ToyTrap : public Layer {};
+
+// Two buttons, and a notice that comes up over them two steps after it is asked for. As it goes, the buttons trade
+// places.
+class ToyShuffle : public Layer {
+ public:
+  bool init() override {
+    go_ = addButton("Go", {40, 40}, []() -> Layer* { return make<ToyGoal>(); });
+    trap_ = addButton("Trap", {200, 40}, []() -> Layer* { return make<ToyTrap>(); });
+    return true;
+  }
+
+  // One goes by itself, sliding away; the other waits for a tap.
+  void raiseNotice(bool goesByItself) {
+    scheduleOnce("notice", 0.02F, [this, goesByItself] {
+      Button* notice = place(this, Button::create({.size = size(), .priority = -1}), {.at = kCentre});
+      place(notice, Label::create("Notice"), {.at = kCentre});
+      const auto go = [this, notice] {
+        notice->removeFromParent();
+        const Vec2 place = go_->position();
+        go_->setPosition(trap_->position());
+        trap_->setPosition(place);
+      };
+      if (goesByItself) {
+        notice->run(sequence(moveBy(0.5F, {0, -200}), call(go)));
+      } else {
+        notice->onTap(go);
+      }
+    });
+  }
+
+ private:
+  Button* addButton(const char* words, Vec2 at, Layer* (*next)()) {
+    const auto leave = [next] { stage().replace(Scene::with(next()), slideInFromRight(0.3F)); };
+    Button* button = place(this, Button::create({.size = Size{80, 40}, .onTap = leave}), {.points = at});
+    place(button, Label::create(words), {.at = kCentre});
+    return button;
+  }
+
+  Button* go_ = nullptr;
+  Button* trap_ = nullptr;
+};
+
 class HarnessTest : public GameTest {
  protected:
   Value command(std::string_view line) { return drive::runCommand(harness, *this, line); }
@@ -88,6 +131,31 @@ TEST_F(HarnessTest, AnInterruptionIsLookedAtOnceItHasComeToRest) {
 
   open("ToyMenuScreen");
   EXPECT_EQ(play(), "ToyGoal");
+}
+
+// What was meant may have moved while an interruption came to rest, or was put away, or left by itself: the
+// autoplayer looks for it again before it touches.
+TEST_F(HarnessTest, AfterWaitingForAnInterruptionTheAutoplayerLooksAgainWhereToTouch) {
+  const struct {
+    bool goesByItself;
+    drive::Routine play;
+  } cases[]{
+      {true, [](Player& player) { player.tap(text("Go")); }},
+      {true, [](Player& player) { player.leaveBy(text("Go")); }},
+      {false, [](Player& player) { player.tap(text("Go")); }},
+      {false, [](Player& player) { player.leaveBy(text("Go")); }},
+  };
+  const drive::Routine* routine = nullptr;
+  const drive::ScreenTable screens{{"ToyShuffle", [](int) { return Scene::with(make<ToyShuffle>()); },
+                                    [&routine](Player& player) { (*routine)(player); }}};
+  const drive::InterruptionTable notices{{text("Notice"), [](Player& player) { player.tap(text("Notice")); }}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.goesByItself ? "a notice that goes by itself" : "a notice that is put away");
+    routine = &each.play;
+    open("ToyShuffle");
+    node<ToyShuffle>()->raiseNotice(each.goesByItself);
+    EXPECT_EQ(play(), "ToyGoal");
+  }
 }
 
 // A child may open a pop-up just before the autoplayer takes over, and play on once it has put it away.

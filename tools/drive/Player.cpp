@@ -79,6 +79,7 @@ void Player::wait(float seconds) {
 
 void Player::step() {
   harness_.step();
+  ++steps_;
   if (turn_ && wallClock() > turn_->deadline) fail("made no progress");
 }
 
@@ -182,12 +183,18 @@ void Player::touch(TouchPhase phase, Vec2 location, int finger) {
 
 Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fingers_.at(finger) : Vec2{}; }
 
-void Player::down(const Spot& spot, int finger) {
-  Vec2 place = locateAtRest(spot);
-  // An interruption that was put away may have covered the spot, or moved what is meant: look again.
-  if (dismissInterruptions()) place = locateAtRest(spot);
-  touch(TouchPhase::kBegan, place, finger);
+Vec2 Player::aim(const Spot& spot) {
+  // While it waits for an interruption, to settle or to be put away, what is meant may move, and the interruption may
+  // leave by itself.
+  for (;;) {
+    const Vec2 place = locateAtRest(spot);
+    const long long before = steps_;
+    dismissInterruptions();
+    if (steps_ == before) return place;
+  }
 }
+
+void Player::down(const Spot& spot, int finger) { touch(TouchPhase::kBegan, aim(spot), finger); }
 
 void Player::move(const Spot& spot, int finger) { touch(TouchPhase::kMoved, locate(spot), finger); }
 void Player::up(int finger) { touch(TouchPhase::kEnded, fingerAt(finger), finger); }
@@ -203,7 +210,7 @@ void Player::tapUntil(const Spot& spot, const Condition& done, float limit) {
   const auto* query = std::get_if<Query>(&spot.place);
   const auto attempt = [&] {
     if (query && !sees(*query)) return;
-    const Vec2 place = locateAtRest(spot);
+    const Vec2 place = aim(spot);
     if (!done()) tap(place);
     for (int left = kStepsBetweenTaps; left > 0 && !done(); --left) step();
   };
