@@ -184,6 +184,7 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
       {"HallScene", {plus(false)}, ofClass("BuyCoinLayer"), "SelectLevelTipLayer"},
       {"CoffeeGroundCoffeeScene", {plus(true)}, ofClass("BuyDiamondLayer"), "CoffeeMakeCoffeeScene"},
       {"CoffeeGroundCoffeeScene", {"ui/ui_skip_1.png"}, warning, "CoffeeMakeCoffeeScene"},  // The skip, not taken.
+      {"CleanDirtyScene", {"ui/ui_skip_1.png"}, warning, "BuyFoodsScene"},                  // Nor the cleaning's.
       {"CreamFillingCreamScene",
        {"ui/ui_getfreeb.png"},
        ofClass("CBPopLayer"),
@@ -199,6 +200,58 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
     for (const Query& spot : each.taps) tap(spot);
     try {
       waitFor(each.opened.evenOutOfSight());
+      EXPECT_EQ(play(), each.next);
+    } catch (const drive::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
+}
+
+// A child's touches may already have done what the autoplayer would wait for, or put it out of reach.
+TEST_F(HarnessTest, TheAutoplayerPlaysOnFromWhatATouchLeft) {
+  const Query arrow = "uiall/zzgc_gj_zsjt.png";
+  const Query hint = ofClass("HintDismissButton");
+  const Query firstLevel = "map/map_gkd_?.png";
+  // The first tap may only put away a hint.
+  const auto pour = [&] { tapUntil(ofClass("PouringContainer"), gone(same(waitFor(arrow)).evenOutOfSight())); };
+  const auto putAwayHint = [&] {
+    waitFor(hint);
+    tap(window(0.5F, 0.5F));
+    waitUntilGone(hint);
+  };
+  const auto hideFirstLevel = [&] {
+    wait(6);
+    const Vec2 from = window(0.5F, 0.6F);
+    down(from);
+    slide(from - Vec2{0, 120}, 0.5F);
+    wait(0.5F);
+    up();
+    wait(1);
+    ASSERT_LT(waitFor(firstLevel).centre().y, waitFor("map/map_by.png").box.top());
+  };
+  const struct {
+    const char* screen;
+    std::function<void()> touches;
+    const char* next;
+  } cases[]{
+      {"CreamChargingHandleScene", pour, "CreamFillingMoldScene"},
+      {"CreamFillingMoldScene", pour, "CreamColdStorageScene"},
+      {"SmoothiesPourIceAndMilkScene", pour, "SmoothiesMakeSmoothiesScene"},
+      {"SmoothiesPourIceAndMilkScene",
+       [&] {
+         pour();
+         putAwayHint();
+       },
+       "SmoothiesMakeSmoothiesScene"},
+      {"SmoothiesMakeSmoothiesScene", putAwayHint, "SmoothiesDaubButterScene"},
+      {"SmoothiesDaubButterScene", putAwayHint, "SmoothiesSelectCupScene"},
+      {"MapScene", hideFirstLevel, "HallScene"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.screen);
+    open(each.screen);
+    each.touches();
+    try {
       EXPECT_EQ(play(), each.next);
     } catch (const drive::Failure& failure) {
       ADD_FAILURE() << failure.what();

@@ -127,8 +127,7 @@ class Player {
   void touch(TouchPhase phase, Vec2 location, int finger);
   Vec2 fingerAt(int finger) const;
   void withFingerAt(Vec2 start, const std::function<void()>& gesture);
-  // Whether it put one away.
-  bool dismissInterruptions();
+  void dismissInterruptions();
 
   Harness& harness_;
   std::map<int, Vec2> fingers_;
@@ -137,8 +136,10 @@ class Player {
   // The screen that play() is at.
   struct Turn {
     std::string screen;
+    const Scene* scene = nullptr;
     Condition isOver;
     double deadline = 0;
+    bool routineRuns = false;
     bool interrupted = false;
   };
   std::optional<Turn> turn_;
