@@ -43,9 +43,9 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::stri
 
 TEST_P(MonkeyTest, LeavesAPlayableGame) {
   const int firstSeed = fromEnvironment("SWEETSHOP_MONKEY_SEED", 1);
-  constexpr std::array<PixelSize, 3> kShapes{{{320, 480}, {320, 568}, {384, 512}}};
-  launch({.size = kShapes[(firstSeed + GetParam().size()) % kShapes.size()],
-          .seed = static_cast<std::uint64_t>(firstSeed)});
+  // Every shape of window, at half the size, which is quicker to draw.
+  const PixelSize shape = kWindowShapes[(firstSeed + GetParam().size()) % kWindowShapes.size()];
+  launch({.size = {shape.width / 2, shape.height / 2}, .seed = static_cast<std::uint64_t>(firstSeed)});
 
   for (int seed = firstSeed; seed < firstSeed + kSeeds && !HasFailure(); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
