@@ -58,6 +58,49 @@ class ToyMenuScreen : public Layer {
   }
 };
 
+class ToyTrap : public Layer {};
+
+// Two buttons, and a notice that comes up over them two steps after it is asked for. As it goes, the buttons trade
+// places.
+class ToyShuffle : public Layer {
+ public:
+  bool init() override {
+    go_ = addButton("Go", {40, 40}, []() -> Layer* { return make<ToyGoal>(); });
+    trap_ = addButton("Trap", {200, 40}, []() -> Layer* { return make<ToyTrap>(); });
+    return true;
+  }
+
+  // One goes by itself, sliding away; the other waits for a tap.
+  void raiseNotice(bool goesByItself) {
+    scheduleOnce("notice", 0.02F, [this, goesByItself] {
+      Button* notice = place(this, Button::create({.size = size(), .priority = -1}), {.at = kCentre});
+      place(notice, Label::create("Notice"), {.at = kCentre});
+      const auto go = [this, notice] {
+        notice->removeFromParent();
+        const Vec2 place = go_->position();
+        go_->setPosition(trap_->position());
+        trap_->setPosition(place);
+      };
+      if (goesByItself) {
+        notice->run(sequence(moveBy(0.5F, {0, -200}), call(go)));
+      } else {
+        notice->onTap(go);
+      }
+    });
+  }
+
+ private:
+  Button* addButton(const char* words, Vec2 at, Layer* (*next)()) {
+    const auto leave = [next] { stage().replace(Scene::with(next()), slideInFromRight(0.3F)); };
+    Button* button = place(this, Button::create({.size = Size{80, 40}, .onTap = leave}), {.points = at});
+    place(button, Label::create(words), {.at = kCentre});
+    return button;
+  }
+
+  Button* go_ = nullptr;
+  Button* trap_ = nullptr;
+};
+
 class HarnessTest : public GameTest {
  protected:
   Value command(std::string_view line) { return drive::runCommand(harness, *this, line); }
@@ -90,6 +133,31 @@ TEST_F(HarnessTest, AnInterruptionIsLookedAtOnceItHasComeToRest) {
   EXPECT_EQ(play(), "ToyGoal");
 }
 
+// What was meant may have moved while an interruption came to rest, or was put away, or left by itself: the
+// autoplayer looks for it again before it touches.
+TEST_F(HarnessTest, AfterWaitingForAnInterruptionTheAutoplayerLooksAgainWhereToTouch) {
+  const struct {
+    bool goesByItself;
+    drive::Routine play;
+  } cases[]{
+      {true, [](Player& player) { player.tap(text("Go")); }},
+      {true, [](Player& player) { player.leaveBy(text("Go")); }},
+      {false, [](Player& player) { player.tap(text("Go")); }},
+      {false, [](Player& player) { player.leaveBy(text("Go")); }},
+  };
+  const drive::Routine* routine = nullptr;
+  const drive::ScreenTable screens{{"ToyShuffle", [](int) { return Scene::with(make<ToyShuffle>()); },
+                                    [&routine](Player& player) { (*routine)(player); }}};
+  const drive::InterruptionTable notices{{text("Notice"), [](Player& player) { player.tap(text("Notice")); }}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.goesByItself ? "a notice that goes by itself" : "a notice that is put away");
+    routine = &each.play;
+    open("ToyShuffle");
+    node<ToyShuffle>()->raiseNotice(each.goesByItself);
+    EXPECT_EQ(play(), "ToyGoal");
+  }
+}
+
 // A child may open a pop-up just before the autoplayer takes over, and play on once it has put it away.
 TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
   const auto plus = [](bool diamonds) {
@@ -116,6 +184,7 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
       {"HallScene", {plus(false)}, ofClass("BuyCoinLayer"), "SelectLevelTipLayer"},
       {"CoffeeGroundCoffeeScene", {plus(true)}, ofClass("BuyDiamondLayer"), "CoffeeMakeCoffeeScene"},
       {"CoffeeGroundCoffeeScene", {"ui/ui_skip_1.png"}, warning, "CoffeeMakeCoffeeScene"},  // The skip, not taken.
+      {"CleanDirtyScene", {"ui/ui_skip_1.png"}, warning, "BuyFoodsScene"},                  // Nor the cleaning's.
       {"CreamFillingCreamScene",
        {"ui/ui_getfreeb.png"},
        ofClass("CBPopLayer"),
@@ -131,6 +200,58 @@ TEST_F(HarnessTest, TheAutoplayerPutsAwayAPopUpThatATapOpened) {
     for (const Query& spot : each.taps) tap(spot);
     try {
       waitFor(each.opened.evenOutOfSight());
+      EXPECT_EQ(play(), each.next);
+    } catch (const drive::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
+}
+
+// A child's touches may already have done what the autoplayer would wait for, or put it out of reach.
+TEST_F(HarnessTest, TheAutoplayerPlaysOnFromWhatATouchLeft) {
+  const Query arrow = "uiall/zzgc_gj_zsjt.png";
+  const Query hint = ofClass("HintDismissButton");
+  const Query firstLevel = "map/map_gkd_?.png";
+  // The first tap may only put away a hint.
+  const auto pour = [&] { tapUntil(ofClass("PouringContainer"), gone(same(waitFor(arrow)).evenOutOfSight())); };
+  const auto putAwayHint = [&] {
+    waitFor(hint);
+    tap(window(0.5F, 0.5F));
+    waitUntilGone(hint);
+  };
+  const auto hideFirstLevel = [&] {
+    wait(6);
+    const Vec2 from = window(0.5F, 0.6F);
+    down(from);
+    slide(from - Vec2{0, 120}, 0.5F);
+    wait(0.5F);
+    up();
+    wait(1);
+    ASSERT_LT(waitFor(firstLevel).centre().y, waitFor("map/map_by.png").box.top());
+  };
+  const struct {
+    const char* screen;
+    std::function<void()> touches;
+    const char* next;
+  } cases[]{
+      {"CreamChargingHandleScene", pour, "CreamFillingMoldScene"},
+      {"CreamFillingMoldScene", pour, "CreamColdStorageScene"},
+      {"SmoothiesPourIceAndMilkScene", pour, "SmoothiesMakeSmoothiesScene"},
+      {"SmoothiesPourIceAndMilkScene",
+       [&] {
+         pour();
+         putAwayHint();
+       },
+       "SmoothiesMakeSmoothiesScene"},
+      {"SmoothiesMakeSmoothiesScene", putAwayHint, "SmoothiesDaubButterScene"},
+      {"SmoothiesDaubButterScene", putAwayHint, "SmoothiesSelectCupScene"},
+      {"MapScene", hideFirstLevel, "HallScene"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.screen);
+    open(each.screen);
+    each.touches();
+    try {
       EXPECT_EQ(play(), each.next);
     } catch (const drive::Failure& failure) {
       ADD_FAILURE() << failure.what();

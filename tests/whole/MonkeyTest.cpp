@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "drive/Failure.h"
 #include "drive/Screens.h"
 #include "game/state/GameService.h"
 #include "support/GameTest.h"
@@ -17,24 +18,49 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 constexpr int kEventsPerRound = 100;
+// The monkey plays from each screen with that seed and the next ones, in turn.
+constexpr int kSeeds = 3;
+constexpr int kCoinsToPlayOn = 500;
 
-class MonkeyTest : public GameTest, public testing::WithParamInterface<std::string> {};
+class MonkeyTest : public GameTest, public testing::WithParamInterface<std::string> {
+ protected:
+  // The autoplayer takes over wherever the child left off, and plays on to the next screen.
+  void playOn() {
+    const std::string leftAt = screen();
+    const drive::Screen* entry = drive::findScreen(leftAt);
+    // A screen that is pushed goes back to the one under it, which a run from a widget may not have put there.
+    if (!entry || !entry->play || (!entry->over.empty() && stage().depth() == 1)) return;
+    SCOPED_TRACE("played on from " + leftAt);
+    // With coins enough for whatever it must buy on the way.
+    settings().setInt("RemainCoins", std::max(settings().getInt("RemainCoins"), kCoinsToPlayOn));
+    try {
+      play();
+    } catch (const drive::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
+};
 
 TEST_P(MonkeyTest, LeavesAPlayableGame) {
-  const int seed = fromEnvironment("SWEETSHOP_MONKEY_SEED", 1);
-  constexpr std::array<PixelSize, 3> kShapes{{{320, 480}, {320, 568}, {384, 512}}};
-  launch({.size = kShapes[(seed + GetParam().size()) % kShapes.size()], .seed = static_cast<std::uint64_t>(seed)});
+  const int firstSeed = fromEnvironment("SWEETSHOP_MONKEY_SEED", 1);
+  // Every shape of window, at half the size, which is quicker to draw.
+  const PixelSize shape = kWindowShapes[(firstSeed + GetParam().size()) % kWindowShapes.size()];
+  launch({.size = {shape.width / 2, shape.height / 2}, .seed = static_cast<std::uint64_t>(firstSeed)});
 
-  Monkey monkey(harness, std::hash<std::string>()(GetParam()) + seed);
-  for (int round = 0; round < fromEnvironment("SWEETSHOP_MONKEY_ROUNDS", 3) && !HasFailure(); ++round) {
-    SCOPED_TRACE(round);
-    // Some rounds are played poor and some rich.
-    settings().setInt("RemainCoins", round % 3 * 250);
-    settings().setInt("RemainDiamonds", round % 4 * 30);
-    audio().stopAllEffects();
-    open(GetParam());
-    if (round % 3 != 0) monkey.letAutoplayerBegin();
-    monkey.run(kEventsPerRound);
+  for (int seed = firstSeed; seed < firstSeed + kSeeds && !HasFailure(); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Monkey monkey(harness, std::hash<std::string>()(GetParam()) + seed);
+    for (int round = 0; round < fromEnvironment("SWEETSHOP_MONKEY_ROUNDS", 3) && !HasFailure(); ++round) {
+      SCOPED_TRACE(round);
+      // Some rounds are played poor and some rich.
+      settings().setInt("RemainCoins", round % 3 * 250);
+      settings().setInt("RemainDiamonds", round % 4 * 30);
+      audio().stopAllEffects();
+      open(GetParam());
+      if (round % 3 != 0) monkey.letAutoplayerBegin();
+      monkey.run(kEventsPerRound);
+      playOn();
+    }
   }
 
   // With whatever the monkey has left behind, and the price of all the medals that it has played past.

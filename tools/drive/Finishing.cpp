@@ -39,22 +39,26 @@ void pickTopping(Player& player, size_t category, size_t index) {
   tapItem(player, "ItemsListPopLayer", index);
 }
 
+bool isOrderSettled(Player& player) { return player.sees(ofClass("AchieveLayer")); }
+
 void confirmChoice(Player& player) {
   const Condition left = player.left();
-  player.tapUntil(kNext, [&] { return left() || player.sees(ofClass("AchieveLayer")); });
+  player.tapUntil(kNext, [&] { return left() || isOrderSettled(player); });
   if (!left()) player.leaveBy(kOrderDone);
 }
 
 void playPicker(Player& player) {
-  pickFromBar(player);
+  if (!isOrderSettled(player)) pickFromBar(player);
   confirmChoice(player);
 }
 
 void playToppings(Player& player) {
-  pickTopping(player, 0, 1);
-  dragNewestTopping(player, {-16, -4});
-  pickTopping(player, 2, 0);
-  dragNewestTopping(player, {18, 6});
+  if (!isOrderSettled(player)) {
+    pickTopping(player, 0, 1);
+    dragNewestTopping(player, {-16, -4});
+    pickTopping(player, 2, 0);
+    dragNewestTopping(player, {18, 6});
+  }
   confirmChoice(player);
 }
 

@@ -9,6 +9,8 @@ namespace sweetshop::drive {
 void pickFromBar(Player& player, size_t index = 1);
 // Opens one of the four drawers, and taps that one of its twelve toppings. The first three are always free.
 void pickTopping(Player& player, size_t category, size_t index);
+// The order-finished pop-up is up: next was pressed already, maybe by a child.
+bool isOrderSettled(Player& player);
 // Presses next. Where that settles the order, it also closes the order-finished pop-up.
 void confirmChoice(Player& player);
 

@@ -23,6 +23,9 @@ constexpr Acceleration kLevel{0, 0, -1};
 
 constexpr int kStillSteps = 3;
 
+// Ends a routine whose screen has been left.
+struct ScreenLeft {};
+
 int stepsIn(float seconds) { return static_cast<int>(std::lround(seconds * kStepsPerSecond)); }
 
 // Whether any corner has gone further than a resting thing would.
@@ -79,7 +82,11 @@ void Player::wait(float seconds) {
 
 void Player::step() {
   harness_.step();
-  if (turn_ && wallClock() > turn_->deadline) fail("made no progress");
+  ++steps_;
+  if (!turn_) return;
+  if (wallClock() > turn_->deadline) fail("made no progress");
+  // A routine plays its own screen only.
+  if (turn_->routineRuns && stage().runningScene() != turn_->scene) throw ScreenLeft{};
 }
 
 void Player::waitUntil(const Condition& done, const std::string& what, float limit) {
@@ -182,12 +189,18 @@ void Player::touch(TouchPhase phase, Vec2 location, int finger) {
 
 Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fingers_.at(finger) : Vec2{}; }
 
-void Player::down(const Spot& spot, int finger) {
-  Vec2 place = locateAtRest(spot);
-  // An interruption that was put away may have covered the spot, or moved what is meant: look again.
-  if (dismissInterruptions()) place = locateAtRest(spot);
-  touch(TouchPhase::kBegan, place, finger);
+Vec2 Player::aim(const Spot& spot) {
+  // While it waits for an interruption, to settle or to be put away, what is meant may move, and the interruption may
+  // leave by itself.
+  for (;;) {
+    const Vec2 place = locateAtRest(spot);
+    const long long before = steps_;
+    dismissInterruptions();
+    if (steps_ == before) return place;
+  }
 }
+
+void Player::down(const Spot& spot, int finger) { touch(TouchPhase::kBegan, aim(spot), finger); }
 
 void Player::move(const Spot& spot, int finger) { touch(TouchPhase::kMoved, locate(spot), finger); }
 void Player::up(int finger) { touch(TouchPhase::kEnded, fingerAt(finger), finger); }
@@ -203,7 +216,7 @@ void Player::tapUntil(const Spot& spot, const Condition& done, float limit) {
   const auto* query = std::get_if<Query>(&spot.place);
   const auto attempt = [&] {
     if (query && !sees(*query)) return;
-    const Vec2 place = locateAtRest(spot);
+    const Vec2 place = aim(spot);
     if (!done()) tap(place);
     for (int left = kStepsBetweenTaps; left > 0 && !done(); --left) step();
   };
@@ -307,10 +320,19 @@ std::string Player::play() {
   if (!entry || !entry->play) fail("the autoplayer has no way forward from this screen");
 
   const Scene* const scene = stage().runningScene();
-  turn_ = Turn{.screen = name, .isOver = left(), .deadline = wallClock() + kLongestTurn};
+  turn_ = Turn{.screen = name, .scene = scene, .isOver = left(), .deadline = wallClock() + kLongestTurn};
   try {
-    dismissInterruptions();
-    entry->play(*this);
+    // A child may have taken a way out already, which the scene waits a moment before it follows.
+    if (!turn_->isOver()) {
+      turn_->routineRuns = true;
+      try {
+        dismissInterruptions();
+        entry->play(*this);
+      } catch (const ScreenLeft&) {
+        // By a child's touch that took effect only now.
+      }
+      turn_->routineRuns = false;
+    }
     while (!fingers_.empty()) up(fingers_.begin()->first);
     waitUntil([scene] { return stage().runningScene() != scene; }, "the next screen");
   } catch (const Failure&) {
@@ -323,22 +345,24 @@ std::string Player::play() {
   return screen();
 }
 
-bool Player::dismissInterruptions() {
-  if (!turn_ || turn_->interrupted || !fingers_.empty() || turn_->isOver()) return false;
+void Player::dismissInterruptions() {
+  if (!turn_ || turn_->interrupted || !fingers_.empty() || turn_->isOver()) return;
   turn_->interrupted = true;
-  bool dismissed = false;
+  // One that lies under another's shade waits until that is gone, as what stands above it is meant first.
+  const auto isInFront = [this](const Query& sign) { return sees(sign) && !isShaded(sign); };
   for (const Interruption& interruption : interruptions()) {
-    if (!sees(interruption.sign)) continue;
+    if (!isInFront(interruption.sign)) continue;
     // A pop-up that drops or slides in has its buttons where a child would look for them only once it has arrived;
     // one that was on its way out is gone by then.
     waitUntilStill(interruption.sign);
-    if (!sees(interruption.sign)) continue;
+    if (!isInFront(interruption.sign)) continue;
+    // That one: another of its kind may lie under it.
+    const Query shown = same(*find(interruption.sign));
     interruption.dismiss(*this);
-    waitUntilGone(interruption.sign);
-    dismissed = true;
+    // Or it is left under one that has come up over it.
+    waitUntil([&] { return !isInFront(shown); }, shown.description() + " to go");
   }
   turn_->interrupted = false;
-  return dismissed;
 }
 
 }  // namespace sweetshop::drive

@@ -72,7 +72,8 @@ class Player {
   // The scene that is running now has been left, or is about to be.
   Condition left();
 
-  // One touch event, then one step. A query is waited for; `down` also lets it come to rest.
+  // One touch event, then one step. A query is waited for; `down` also lets it come to rest and, in play, puts away the
+  // interruptions, looking for it again after every wait.
 
   void down(const Spot& spot, int finger = 0);
   void move(const Spot& spot, int finger = 0);
@@ -117,6 +118,8 @@ class Player {
 
   Vec2 locate(const Spot& spot);
   Vec2 locateAtRest(const Spot& spot);
+  // Where to touch: at rest, with no interruption left to put away, and looked for again after every wait.
+  Vec2 aim(const Spot& spot);
   // Until what matches, with all that is inside it, has come to rest.
   void waitUntilStill(const Query& query);
   // Steps until the pose has stayed put a few steps, for an entrance's time at most; or until there is none.
@@ -124,17 +127,19 @@ class Player {
   void touch(TouchPhase phase, Vec2 location, int finger);
   Vec2 fingerAt(int finger) const;
   void withFingerAt(Vec2 start, const std::function<void()>& gesture);
-  // Whether it put one away.
-  bool dismissInterruptions();
+  void dismissInterruptions();
 
   Harness& harness_;
   std::map<int, Vec2> fingers_;
+  long long steps_ = 0;
 
   // The screen that play() is at.
   struct Turn {
     std::string screen;
+    const Scene* scene = nullptr;
     Condition isOver;
     double deadline = 0;
+    bool routineRuns = false;
     bool interrupted = false;
   };
   std::optional<Turn> turn_;

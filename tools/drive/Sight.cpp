@@ -1,9 +1,11 @@
 #include "drive/Sight.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/ClassName.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/TextNode.h"
@@ -30,7 +32,8 @@ Seen describe(const Node& node) {
           .rotation = node.rotation(),
           .size = node.size(),
           .toWindow = node.worldTransform(),
-          .identity = &node};
+          .identity = &node,
+          .parent = node.parent()};
 }
 
 bool isInSight(const Node& node) {
@@ -113,7 +116,9 @@ Query ofClass(const std::string& name) {
 
 Query same(const Seen& seen) {
   return {"that " + (seen.image.empty() ? seen.className : seen.image),
-          [identity = seen.identity](const Node& node) { return &node == identity; }};
+          [identity = seen.identity, parent = seen.parent, className = seen.className](const Node& node) {
+            return &node == identity && node.parent() == parent && classNameOf(node) == className;
+          }};
 }
 
 Query withContents(const Query& query) {
@@ -130,6 +135,21 @@ std::vector<Node*> visibleNodes(const Query& query) {
   collect(stage().runningScene(), query, found);
   collect(stage().overlay(), query, found);
   return found;
+}
+
+bool isShaded(const Query& query) {
+  const std::vector<Node*> all = visibleNodes(anything());
+  const auto last = std::find_if(all.rbegin(), all.rend(), [&](const Node* node) { return query.matches(*node); });
+  if (last == all.rend()) return false;
+  const Node* shaded = *last;
+  const Vec2 middle = shaded->worldBox().centre();
+  // Drawn after it, and no part of it.
+  return std::any_of(all.rbegin(), last, [&](const Node* node) {
+    for (const Node* above = node->parent(); above; above = above->parent()) {
+      if (above == shaded) return false;
+    }
+    return dynamic_cast<const ColorLayer*>(node) && node->opacity() > 0 && node->worldBox().contains(middle);
+  });
 }
 
 std::vector<Seen> look(const Query& query) {

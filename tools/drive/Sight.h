@@ -27,7 +27,8 @@ struct Seen {
   float rotation = 0;  // Its own, not counting its ancestors'.
   Size size;           // Before scaling.
   Affine toWindow;
-  const void* identity = nullptr;  // The same for as long as the node lives.
+  const void* identity = nullptr;  // The same for as long as the node lives; another may be given it later.
+  const void* parent = nullptr;
 
   Vec2 centre() const { return box.centre(); }
   // The point at these fractions of the node, however it is turned or mirrored: a spout, a handle, a tip.
@@ -68,11 +69,16 @@ class Query {
 Query picture(const std::string& name);
 Query text(const std::string& words);
 Query ofClass(const std::string& name);
-// The node that was seen, wherever it is now.
+// The node that was seen, wherever it is now in the same parent. A node of another kind or place that was made where
+// it once lived in memory is not taken for it.
 Query same(const Seen& seen);
 // Those that match and every node inside them, also out of sight: the whole of a pop-up.
 Query withContents(const Query& query);
 Query anything();
+
+// Whether a shade is drawn over the last that matches, as a pop-up that stands above it casts one: it keeps the touches
+// from it.
+bool isShaded(const Query& query);
 
 // The visible nodes of the running scene and the overlay that match, in drawing order.
 std::vector<Seen> look(const Query& query);

@@ -70,8 +70,6 @@ const Pour kPours[] = {
     {"CoffeeFillingCoffeeScene", "coffe/dr/dr_bxqkf.png", "coffe/dr/dr_bxqd_?.png", "coffe/dr/dr_bz_2.png", 12},
 };
 
-const PixelSize kWindows[] = {{640, 960}, {640, 1136}, {768, 1024}};
-
 class StreamsTest : public GameTest, public testing::WithParamInterface<std::tuple<Pour, PixelSize>> {
  protected:
   // The highest and the lowest point at which the node changes the window: where it starts and where it ends.
@@ -118,7 +116,7 @@ std::string nameOf(const testing::TestParamInfo<StreamsTest::ParamType>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, StreamsTest,
-                         testing::Combine(testing::ValuesIn(kPours), testing::ValuesIn(kWindows)), nameOf);
+                         testing::Combine(testing::ValuesIn(kPours), testing::ValuesIn(kWindowShapes)), nameOf);
 
 }  // namespace
 }  // namespace sweetshop

@@ -11,32 +11,17 @@ namespace {
 
 constexpr int kChocolateCake = 5;
 
-// One of the three that stand over the bowl.
-void pick(Player& player, const char* tool) {
-  const Query offered = same(player.waitFor(tool));
-  player.tapUntil(offered, player.gone(offered));
+// The sugar, the vanilla and the water stand over the bowl, to be taken one at a time in any order.
+Cue takeTool(const char* tool) {
+  return {draggable(tool), [](Player& player, const Seen& offered) { player.tap(same(offered)); }};
 }
 
 void playMixing(Player& player) {
-  pourByTilt(player);
-  pourByTap(player);
-  dropEggAndButter(player);
-  pick(player, "mudtorte/jl/cl_bt.png");
-  shake(player);
-  pick(player, "mudtorte/jl/cl_xcj.png");
-  pourByTilt(player);
-  pick(player, "mudtorte/jl/cl_sh.png");
-  pourByTap(player);
-  stirUntilDone(player);
-  goToNextStep(player);
+  cook(player,
+       {takeTool("mudtorte/jl/cl_bt.png"), takeTool("mudtorte/jl/cl_xcj.png"), takeTool("mudtorte/jl/cl_sh.png")});
 }
 
-Routine finishBy(void (*gesture)(Player&)) {
-  return [gesture](Player& player) {
-    gesture(player);
-    goToNextStep(player);
-  };
-}
+void playStep(Player& player) { cook(player); }
 
 template <class Step>
 Screen cakeStep(const char* name, const Routine& play) {
@@ -45,10 +30,10 @@ Screen cakeStep(const char* name, const Routine& play) {
 
 const ScreenTable screens{
     cakeStep<ChocolateMakeMixtureScene>("ChocolateMakeMixtureScene", playMixing),
-    cakeStep<ChocolatePourChocolateMixtureScene>("ChocolatePourChocolateMixtureScene", finishBy(pourByTilt)),
-    cakeStep<ChocolateBakeChocolateMixtureScene>("ChocolateBakeChocolateMixtureScene", finishBy(turnDial)),
-    cakeStep<ChocolateSelectTasteToBoilScene>("ChocolateSelectTasteToBoilScene", finishBy(turnDial)),
-    cakeStep<ChocolatePourChocolateJamOnCake>("ChocolatePourChocolateJamOnCake", finishBy(pourByTap)),
+    cakeStep<ChocolatePourChocolateMixtureScene>("ChocolatePourChocolateMixtureScene", playStep),
+    cakeStep<ChocolateBakeChocolateMixtureScene>("ChocolateBakeChocolateMixtureScene", playStep),
+    cakeStep<ChocolateSelectTasteToBoilScene>("ChocolateSelectTasteToBoilScene", playStep),
+    cakeStep<ChocolatePourChocolateJamOnCake>("ChocolatePourChocolateJamOnCake", playStep),
 };
 
 }  // namespace

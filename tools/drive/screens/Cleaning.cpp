@@ -78,10 +78,22 @@ void tryOnce(Player& player, const Chore& chore, int slot) {
 }
 
 void playCleaning(Player& player) {
-  cleanTable(player);
-  player.tapUntil("ui/ui_next_1.png", player.seen(ofClass("WarningPopLayer")));
-  player.tap(picture("ui/ui_ok_1.png").inside(ofClass("WarningPopLayer")));
-  player.leaveBy("ui/ui_next.png");
+  const Query board = ofClass("AccountLayer");
+  // A child may have ended the cleaning already, by the next button or the skip.
+  if (!player.sees(board)) {
+    cleanTable(player);
+    player.tapUntil("ui/ui_next_1.png", player.seen(ofClass("WarningPopLayer")));
+    player.tap(picture("ui/ui_ok_1.png").inside(ofClass("WarningPopLayer")));
+  }
+  // The board goes on, or after a cleaning left undone has only the retry and the way home.
+  const Query next = picture("ui/ui_next.png").inside(board);
+  const Query retry = picture("ui/ui_retry.png").inside(board);
+  player.waitUntil([&] { return player.sees(next) || player.sees(retry); }, "the board's way on");
+  player.leaveBy(player.sees(next) ? next : retry);
+}
+
+bool isAnyDirtLeft() {
+  return std::ranges::any_of(kChores, [](const Chore& chore) { return !look(dirtOf(chore)).empty(); });
 }
 
 const ScreenTable screens{{.name = "CleanDirtyScene",
@@ -91,6 +103,11 @@ const ScreenTable screens{{.name = "CleanDirtyScene",
                                  return CleanDirtyScene::scene();
                                },
                            .play = playCleaning}};
+
+// Whether all is clean, asked by the next button while it is not: the autoplayer cleans on.
+const InterruptionTable questions{
+    {picture("ui/ui_jbuz_7.png").inside(ofClass("WarningPopLayer")).where([](const Seen&) { return isAnyDirtLeft(); }),
+     [](Player& player) { player.tap(picture("ui/ui_gb_3.png").inside(ofClass("WarningPopLayer"))); }}};
 
 }  // namespace
 

@@ -21,10 +21,9 @@ namespace {
 constexpr int kMilkyCoffee = 4;
 
 void playGrinding(Player& player) {
-  pourByTilt(player);
-  player.waitFor("coffe/make/kff/make_jt.png");
-  player.tapUntil("coffe/make/kff/make_kff_bs_2.png", stepIsDone(player));
-  goToNextStep(player);
+  // It blinks by the lever once the beans are in.
+  const Query leverArrow = picture("coffe/make/kff/make_jt.png").evenOutOfSight();
+  cook(player, {{leverArrow, [](Player& player, const Seen&) { player.tap("coffe/make/kff/make_kff_bs_2.png"); }}});
 }
 
 void playBrewing(Player& player) {
@@ -32,19 +31,7 @@ void playBrewing(Player& player) {
   goToNextStep(player);
 }
 
-void playToning(Player& player) {
-  const Query shot = "coffe/th/th_bcbh.png";
-  pourByTap(player);
-  player.waitUntilGone(shot);
-  if (player.waitFor(shot | picture("coffe/th/th_milk.png")).image.ends_with("bcbh.png")) pourByTap(player);
-  pourByTilt(player);
-  goToNextStep(player);
-}
-
-void playFilling(Player& player) {
-  pourByTap(player);
-  goToNextStep(player);
-}
+void playStep(Player& player) { cook(player); }
 
 void playEating(Player& player) {
   player.tap(player.waitFor("coffe/wc/*kf.png").at(0.55F, 1));
@@ -75,8 +62,8 @@ Screen coffee(const char* name, const Routine& play) {
 const ScreenTable screens{
     coffee<CoffeeGroundCoffeeScene>("CoffeeGroundCoffeeScene", playGrinding),
     coffee<CoffeeMakeCoffeeScene>("CoffeeMakeCoffeeScene", playBrewing),
-    coffee<CoffeeToneCoffeeScene>("CoffeeToneCoffeeScene", playToning),
-    coffee<CoffeeFillingCoffeeScene>("CoffeeFillingCoffeeScene", playFilling),
+    coffee<CoffeeToneCoffeeScene>("CoffeeToneCoffeeScene", playStep),
+    coffee<CoffeeFillingCoffeeScene>("CoffeeFillingCoffeeScene", playStep),
     coffee<CoffeeSelectCupScene>("CoffeeSelectCupScene", playPicker),
     coffee<CoffeeCreamCoffeeScene>("CoffeeCreamCoffeeScene", playPicker),
     coffee<CoffeeDecorateScene>("CoffeeDecorateScene", playToppings),

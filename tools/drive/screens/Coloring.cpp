@@ -14,8 +14,8 @@ namespace {
 // Looks into a book, and goes back to the shop.
 void playShelf(Player& player) {
   const Query picker = ofClass("ColorinCardsScene");
-  if (!player.sees(picker)) player.tap(player.findAll("coloring/book/book_*.png").at(0));
-  player.waitFor(picker);
+  // A tap on a book that is still gliding may not open it.
+  player.tapUntil(same(player.waitFor("coloring/book/book_*.png")), player.seen(picker));
   player.wait(0.6F);
   player.tap(kClosePicture);
   player.waitUntilGone(picker);

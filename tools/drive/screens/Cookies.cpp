@@ -22,19 +22,7 @@ constexpr auto kRollingPin = "plumwafer/mt/gj_gj_gj10.png";
 constexpr auto kCutter = "plumwafer/mt/gj_mj_*";
 constexpr auto kBakedCookie = "plumwafer/wcjm/*";
 
-void playDryMix(Player& player) {
-  for (const auto pour : {pourByTilt, pourByTap, pourByTap, pourByTilt}) pour(player);
-  stirUntilDone(player);
-  goToNextStep(player);
-}
-
-void playDough(Player& player) {
-  pourByTilt(player);
-  dropEggAndButter(player);
-  pourByTap(player);
-  stirUntilDone(player);
-  goToNextStep(player);
-}
+void playStep(Player& player) { cook(player); }
 
 void playRolling(Player& player) {
   const auto roll = [&] { player.drag(kRollingPin, player.waitFor(kBoard).at(0.5F, 0.2F), 0.6F); };
@@ -47,14 +35,11 @@ void playCutting(Player& player) {
   goToNextStep(player);
 }
 
-void playBaking(Player& player) {
-  turnDial(player);
-  goToNextStep(player);
-}
-
 void playIcing(Player& player) {
-  pickFromBar(player, 0);
-  for (const Seen& cookie : player.findAll(kBakedCookie)) player.rub(Rect::around(cookie.centre(), cookie.size));
+  if (!isOrderSettled(player)) {
+    pickFromBar(player, 0);
+    for (const Seen& cookie : player.findAll(kBakedCookie)) player.rub(Rect::around(cookie.centre(), cookie.size));
+  }
   confirmChoice(player);
 }
 
@@ -69,11 +54,11 @@ Screen cookieScreen(const char* name, Scene* (*open)(int goods), Routine play) {
 }
 
 const ScreenTable screens{
-    cookieScreen("CookieMakeMixtureScene", cooking<CookieMakeMixtureScene>, playDryMix),
-    cookieScreen("CookieMakeMixOthersScene", cooking<CookieMakeMixOthersScene>, playDough),
+    cookieScreen("CookieMakeMixtureScene", cooking<CookieMakeMixtureScene>, playStep),
+    cookieScreen("CookieMakeMixOthersScene", cooking<CookieMakeMixOthersScene>, playStep),
     cookieScreen("CookieRollFlourScene", cooking<CookieRollFlourScene>, playRolling),
     cookieScreen("CookiePatternScene", cooking<CookiePatternScene>, playCutting),
-    cookieScreen("CookieBakeChocolateMixtureScene", cooking<CookieBakeChocolateMixtureScene>, playBaking),
+    cookieScreen("CookieBakeChocolateMixtureScene", cooking<CookieBakeChocolateMixtureScene>, playStep),
     cookieScreen("CookieSelectPlateScene", cooking<CookieSelectPlateScene>, playPicker),
     cookieScreen("CookieDecorateScene", cooking<CookieDecorateScene>, playIcing),
     cookieScreen("CookieDecorate2Scene", withPlainCookies<CookieDecorate2Scene>, playToppings),

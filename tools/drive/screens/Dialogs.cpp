@@ -63,16 +63,25 @@ Interruption closedBy(const char* cross, const char* className, Query sign) {
 // The title bar's shops, whichever screen opened them.
 Interruption shop(const char* className) { return closedBy(kShopCancel, className, ofClass(className)); }
 
-// A warning that the bar or the coin bag opened, which shows that picture.
-Interruption warning(const char* sign) { return closedBy(kDialogCancel, "WarningPopLayer", sign); }
+// A message box of that class that a child left open, whatever it says: an offer or a question is declined by its
+// cross, and a plain message, which has none, is acknowledged by OK. Not the cleaning's question whether all is clean,
+// which is that screen's way forward once it is.
+Interruption message(const char* className, const char* cross) {
+  const Query box = ofClass(className);
+  const Query sign =
+      box.where([](const Seen& seen) { return look(picture("ui/ui_jbuz_7.png").inside(same(seen))).empty(); });
+  return {sign, [box, no = picture(cross).inside(box)](Player& player) {
+            player.tap(player.sees(no) ? no : picture("ui/ui_ok_1.png").inside(box));
+          }};
+}
 
 const InterruptionTable prompts{
     shop("BuyDiamondLayer"),
     shop("BuyCoinLayer"),
-    // The coin bag's offer of a video, and the reward after one.
-    warning("ui/ui_tkwz_*.png"),
-    // A step's skip, which the autoplayer does not take.
-    warning("ui/ui_jbuz_10.png"),
+    // The coin bag's offer of a video and the reward after one, a step's skip, the word that no video is ready or that
+    // coins are short.
+    message("WarningPopLayer", kDialogCancel),
+    message("WarningNotEnoughLayer", "ui/ui_ui_cancel.png"),
     // The offer of a locked item, which the autoplayer leaves locked.
     closedBy(kDialogCancel, "CBPopLayer", ofClass("CBPopLayer")),
 };

@@ -11,17 +11,19 @@
 namespace sweetshop::drive {
 namespace {
 
-// Turns the cards two by two, and remembers what it has seen.
+// Turns the cards two by two, and remembers what it has seen. A child may have left one turned, and the time may run
+// out on the way.
 void playCardMemory(Player& player) {
   const auto turn = [&](Vec2 card) {
     player.tap(card);
     player.wait(0.7F);
-    return player.waitFor(picture("*/CardMemory/*").where([card](const Seen& it) { return it.box.contains(card); }))
-        .image;
+    const auto face =
+        player.find(picture("*/CardMemory/*").where([card](const Seen& it) { return it.box.contains(card); }));
+    return face ? face->image : std::string();
   };
   const std::vector<Seen> cards = player.findAll("*/CardMemory/p19.png");
   std::map<std::string, std::vector<Vec2>> places;
-  for (size_t index = 0; index < cards.size(); index += 2) {
+  for (size_t index = 0; index + 1 < cards.size() && !isMiniGameOver(player); index += 2) {
     const std::string first = turn(cards[index].centre());
     const std::string second = turn(cards[index + 1].centre());
     player.wait(1.1F);
@@ -30,6 +32,7 @@ void playCardMemory(Player& player) {
     places[second].push_back(cards[index + 1].centre());
   }
   for (const auto& [face, pair] : places) {
+    if (isMiniGameOver(player)) return;
     for (const Vec2 card : pair) turn(card);
     player.wait(0.5F);
   }

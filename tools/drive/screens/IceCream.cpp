@@ -28,27 +28,28 @@ void playCutting(Player& player) {
 }
 
 void playJuicer(Player& player) {
-  player.tapUntil("rosefrostcup/make/make_on.png", player.seen("rosefrostcup/make/make_off.png"));
+  // Pressed, it shows that it is off; a child may have juiced already.
+  const Condition done = stepIsDone(player);
+  player.tapUntil("rosefrostcup/make/make_on.png",
+                  [&] { return player.sees("rosefrostcup/make/make_off.png") || done(); });
   goToNextStep(player);
 }
 
 void playMixing(Player& player) {
-  addCreamJuiceAndSugar(player);
-  crackEggs(player);
-  addMilkAndVanillaAndSwitchOn(player);
-  const auto stir = [&] {
-    player.down("rosefrostcup/yl/yl_jb.png");
-    player.circle(player.waitFor("rosefrostcup/yl/yl_gz.png").at(0.55F, 0.76F), 30, 5, stepIsDone(player));
+  constexpr auto kMixer = "rosefrostcup/yl/yl_gz.png";
+  const auto crack = [kMixer](Player& player, const Seen& egg) {
+    player.drag(same(egg), kMixer);
+    player.wait(0.8F);
+  };
+  const auto stir = [kMixer](Player& player, const Seen& stick) {
+    player.down(same(stick));
+    player.circle(player.waitFor(kMixer).at(0.55F, 0.76F), 30, 5, stepIsDone(player));
     player.up();
   };
-  player.repeatUntil(stepIsDone(player), stir, "the stirring to work");
-  goToNextStep(player);
+  cook(player, {{draggable("rosefrostcup/yl/yl_egg_1.png"), crack}, {draggable("rosefrostcup/yl/yl_jb.png"), stir}});
 }
 
-void playMould(Player& player) {
-  pourByTilt(player);
-  goToNextStep(player);
-}
+void playStep(Player& player) { cook(player); }
 
 void playPiping(Player& player) {
   const auto fillCup = [&] { pipePortion(player, player.waitFor("rosefrostcup/zl/rq/zl_rq_rqq_*").at(0.5F, 1.09F)); };
@@ -57,9 +58,11 @@ void playPiping(Player& player) {
 }
 
 void playSauce(Player& player) {
-  pickFromBar(player, 0);
-  const Seen portion = player.waitFor(kPortionPicture);
-  player.rub(Rect::around(portion.at(0.5F, 0.85F), {60, 20}));
+  if (!isOrderSettled(player)) {
+    pickFromBar(player, 0);
+    const Seen portion = player.waitFor(kPortionPicture);
+    player.rub(Rect::around(portion.at(0.5F, 0.85F), {60, 20}));
+  }
   confirmChoice(player);
 }
 
@@ -99,7 +102,7 @@ const ScreenTable screens{
     creamScreen("CreamCutStrawberryScene", cooking<CreamCutStrawberryScene>, playCutting),
     creamScreen("CreamMakeStrawberryJuicerScene", cooking<CreamMakeStrawberryJuicerScene>, playJuicer),
     creamScreen("CreamChargingHandleScene", cooking<CreamChargingHandleScene>, playMixing),
-    creamScreen("CreamFillingMoldScene", cooking<CreamFillingMoldScene>, playMould),
+    creamScreen("CreamFillingMoldScene", cooking<CreamFillingMoldScene>, playStep),
     creamScreen("CreamColdStorageScene", cooking<CreamColdStorageScene>, goToNextStep),
     creamScreen("CreamFillingCreamScene", cooking<CreamFillingCreamScene>, playPiping),
     creamScreen("CreamOrnamentCreamScene", openSauce, playSauce),

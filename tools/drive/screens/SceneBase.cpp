@@ -42,8 +42,16 @@ const WidgetTable widgets{
     {"Kr3058wSprite", addPortalBadges},
 };
 
+const Query kKitDialog = ofClass("lq::LQWarningPopLayer");
+
 const InterruptionTable prompts{
     {kShortcutPrompt, [](Player& player) { player.tap(picture("ui/ui_gb.png").inside(kShortcutPrompt)); }},
+    // A video's reward, or the offer of one, which the autoplayer declines.
+    {kKitDialog,
+     [](Player& player) {
+       const Query cross = picture("extensions/commonui/ui_gb_3.png").inside(kKitDialog);
+       player.tap(player.sees(cross) ? cross : picture("extensions/commonui/ui_ok_1.png").inside(kKitDialog));
+     }},
 };
 
 }  // namespace

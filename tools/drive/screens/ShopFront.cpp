@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "app/AppConfig.h"
 #include "drive/Screens.h"
+#include "engine/core/Clock.h"
 #include "game/screens/StartScene.h"
 #include "game/screens/hall/GuideIndicatorSprite.h"
 #include "game/screens/hall/HallBgLayer.h"
@@ -28,9 +31,31 @@ Routine leaveBy(const char* button) {
   return [button](Player& player) { player.leaveBy(button); };
 }
 
+// The highest open level's card leads on. The level may be scrolled away or lie behind the bottom bar: the road is
+// dragged until it shows between the bars. A child may have opened a card, or be closing one.
 void playMap(Player& player) {
-  player.tapUntil("map/map_gkd_?.png", player.seen(ofClass("ShowTaskLayer")));
-  player.leaveBy("ui/ui_jstart.png");
+  const Query openLevel = picture("map/map_gkd_?.png").evenOutOfSight();
+  const Query start = picture("ui/ui_jstart.png").inside(ofClass("ShowTaskLayer"));
+  const Condition left = player.left();
+  const auto goOn = [&] {
+    if (player.sees(start)) return player.tapUntil(start, [&] { return left() || !player.sees(start); });
+    const auto level = player.find(openLevel);
+    const auto bar = player.find("map/map_by.png");
+    if (!level || !bar) return;
+    const float low = bar->box.top();
+    const float high = player.window(0, 0.85F).y;
+    const float middle = level->centre().y;
+    if (player.sees(same(*level)) && middle > low && middle < high) {
+      player.tap(same(*level));
+      for (int steps = kStepsPerSecond / 2; steps > 0 && !player.sees(start); --steps) player.step();
+      return;
+    }
+    const Vec2 from = player.window(0.5F, 0.5F);
+    const float reach = 0.3F * player.window(0, 1).y;
+    player.drag(from, from + Vec2{0, std::clamp((low + high) / 2 - middle, -reach, reach)}, 0.5F);
+    player.wait(1);
+  };
+  player.repeatUntil(left, goOn, "the level's card to lead on");
 }
 
 // The hall may also open the medal wall by itself.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/Screens.h"
 #include "game/screens/AlbumScene.h"
 #include "game/screens/medals/MedalScene.h"
@@ -20,28 +22,33 @@ void playShop(Player& player) {
   player.repeatUntil(
       player.seen(kForward),
       [&] {
-        if (player.sees("ui/ui_jbbzz.png")) player.fail("too few coins for the ingredients");
         player.tap("hall/hall_auto.png");
         player.wait(0.5F);
+        // Before it is put away as an interruption.
+        if (player.sees("ui/ui_jbbzz.png")) player.fail("too few coins for the ingredients");
       },
       "a full shopping list");
   player.leaveBy(kForward);
 }
 
-// Rolls the wall up until the first medal on sale can be reached, and asks for it.
+// Rolls the wall until the first medal on sale can be reached, and asks for it. A child may have rolled it either way.
 void askForFirstMedal(Player& player) {
   const Query key = picture(kKey).evenOutOfSight();
   const auto firstKey = [&] { return player.findAll(key).front(); };
-  player.repeatUntil([&] { return firstKey().at(0.5F, 0).y > 0; },
+  const Rect wall = player.waitFor(ofClass("ScrollView")).box;
+  player.repeatUntil([&] { return wall.contains(firstKey().centre()); },
                      [&] {
-                       player.down(player.window(0.5F, 0.2F));
-                       player.slide(player.window(0.5F, 0.7F));
+                       const float reach = 0.4F * player.window(0, 1).y;
+                       const float lift = std::clamp(wall.centre().y - firstKey().centre().y, -reach, reach);
+                       const Vec2 from = player.window(0.5F, 0.5F) - Vec2{0, lift / 2};
+                       player.down(from);
+                       player.slide(from + Vec2{0, lift});
                        player.wait(0.3F);
                        player.up();
                      },
                      "the medal to come into view");
   player.wait(0.5F);
-  player.tap(firstKey());
+  player.tap(same(firstKey()));
 }
 
 // Takes the medal that is offered, or else the first on sale, if coins or diamonds will pay for it. Too few open the

@@ -17,29 +17,27 @@ namespace {
 constexpr int kStrawberrySmoothie = 1;
 constexpr auto kWhiteCream = "smoothies/nyg/nyg_ny_3.png";
 
-void dismissHint(Player& player) {
-  const Query cover = ofClass("HintDismissButton");
-  player.waitFor(cover);
-  player.tapUntil(player.window(0.5F, 0.5F), player.gone(cover));
-}
-
 void playBlender(Player& player) {
-  pourByTilt(player);
-  dismissHint(player);
-  pourByTap(player);
-  dismissHint(player);
-  player.tapUntil("smoothies/jb/jb_xzn.png", stepIsDone(player));
-  goToNextStep(player);
+  constexpr auto kBlender = "smoothies/jb/jb_jbj.png";
+  // Once the lid is on the jar.
+  const Query knob = picture("smoothies/jb/jb_xzn.png").where([&player, kBlender](const Seen&) {
+    const auto lid = player.find("smoothies/jb/jb_jbjg.png");
+    const auto blender = player.find(kBlender);
+    return lid && blender && blender->box.contains(lid->centre());
+  });
+  cook(player, {{knob, [](Player& player, const Seen& knob) { player.tap(same(knob)); }}});
 }
 
 void playMachine(Player& player) {
-  dismissHint(player);
-  player.tap("smoothies/bsj/bsj_bsj_2.png");
+  // The stream runs from the machine into the cup.
+  const Query stream = picture("smoothies/bsj/bsj_*_?.png").where([](const Seen& seen) {
+    return !seen.image.starts_with("smoothies/bsj/bsj_bsj_");
+  });
+  player.tapUntil("smoothies/bsj/bsj_bsj_2.png", [&] { return player.sees(stream) || stepIsDone(player)(); });
   goToNextStep(player);
 }
 
 void playCream(Player& player) {
-  dismissHint(player);
   pickFromBar(player);
   goToNextStep(player);
 }
@@ -66,6 +64,10 @@ const ScreenTable screens{
     smoothieScreen<SmoothiesDecorateScene>("SmoothiesDecorateScene", playToppings),
     smoothieScreen<SmoothiesDisplayScene>("SmoothiesDisplayScene", playDisplay),
 };
+
+// A hint that the next tap, wherever it lands, only puts away.
+const InterruptionTable hints{
+    {ofClass("HintDismissButton"), [](Player& player) { player.tap(player.window(0.5F, 0.5F)); }}};
 
 }  // namespace
 }  // namespace sweetshop::drive
