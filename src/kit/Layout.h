@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Engine.h"
 
 // The measures that every screen is laid out against. One set of pictures serves all devices, so they never change.
@@ -7,6 +9,18 @@ namespace sweetshop {
 
 inline constexpr Size kSizeDevice{320, 480};
 inline constexpr Size kMiniGameSizeDevice = kSizeDevice;
+
+// How far `box`, in the space of `within`, must rise to stand clear above each of the `controls` that shows and that
+// it meets: for something that rests over controls whose touches it would otherwise take, or hide.
+template <class Controls>
+float riseOverControls(const Node& within, const Rect& box, const Controls& controls) {
+  const Affine fromWorld = within.worldTransform().inverse();
+  std::vector<Rect> boxes;
+  for (const Node* control : controls) {
+    if (control->isShown()) boxes.push_back(fromWorld.bounds(control->worldBox()));
+  }
+  return riseToClear(box, boxes);
+}
 
 // Multiplies font sizes and offsets.
 inline constexpr int sizeScale = 1;

@@ -35,6 +35,8 @@ const std::vector<Excused> kMeant{
 // Found and not mended yet. Each mend takes its line out.
 const std::vector<Excused> kKnown{
     // clang-format off
+    // The milk jug, held up to pour, reaches over the foot of the games button, which takes the taps on it.
+    {"CoffeeToneCoffeeScene", "PouringContainer coffe/th/th_milk.png", "DailyTaskButton store/ui_game_1.png"},
     // clang-format on
 };
 

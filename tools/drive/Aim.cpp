@@ -37,7 +37,6 @@ constexpr float kSeenAbove = 0.3F;
 // Pixels this far inside a control's own, so that a touch lands clear of its outline.
 constexpr int kMargin = 2;
 constexpr int kLongestCopy = 120'000;  // Milliseconds.
-constexpr int kMostMomentsOfBeats = 8;
 // How near its fullest a movement must come again, as a share of how far it moves.
 constexpr float kNearFullest = 0.03F;
 constexpr float kLeastMovement = 0.01F;
@@ -449,8 +448,7 @@ std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds) {
       movement.most = std::max(movement.most, now);
     });
   }
-  int moments = 0;
-  for (int step = 0; step < steps && moments < kMostMomentsOfBeats; ++step) {
+  for (int step = 0; step < steps; ++step) {
     harness.step();
     std::vector<const Node*> full;
     eachMoving([&](const Node* node, Movement& movement, float now) {
@@ -460,7 +458,6 @@ std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds) {
       full.push_back(node);
     });
     if (full.empty()) continue;
-    ++moments;
     std::vector<Stray> found =
         checkAim(harness, "at the fullest of the movement of " + nameOf(full.front()) + " " + placeOf(full.front()));
     strays.insert(strays.end(), found.begin(), found.end());

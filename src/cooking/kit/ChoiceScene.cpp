@@ -4,6 +4,7 @@
 #include "game/screens/dialogs/WarningPopLayer.h"
 #include "game/state/CoinService.h"
 #include "kit/KrUtilities.h"
+#include "kit/Layout.h"
 #include "kit/Sounds.h"
 #include "kit/extras/KrMiniGameIAP.h"
 
@@ -123,10 +124,7 @@ void ChoiceScene::keepUndoAbove(std::span<Node* const> controls) {
 void ChoiceScene::restUndo() {
   if (!undo_) return;
   undo_->setPosition({undo_->position().x, undoPlacedAt_});
-  const Affine fromWorld = worldTransform().inverse();
-  std::vector<Rect> boxes;
-  for (const Node* control : underUndo_) boxes.push_back(fromWorld.bounds(control->worldBox()));
-  const float rise = riseToClear(fromWorld.bounds(undo_->worldBox()), boxes);
+  const float rise = riseOverControls(*this, worldTransform().inverse().bounds(undo_->worldBox()), underUndo_);
   undo_->setPosition({undo_->position().x, undoPlacedAt_ + rise});
 }
 

@@ -1,7 +1,6 @@
 #include "cooking/smoothies/SmoothiePicker.h"
 
 #include "cooking/smoothies/Smoothie.h"
-#include "kit/KrUtilities.h"
 
 namespace sweetshop {
 
@@ -16,9 +15,7 @@ bool SmoothiePicker::init() {
   if (!PickerScene::init()) return false;
   addCounter(kSmoothieCounterSunk);
   const auto startAgain = [this] { leave(this, [this] { stage().replace(choice_.afresh()); }); };
-  // So high in the window's own points: the item bar under it keeps its size in every window, and the button, which
-  // shrinks with a squarer one, would otherwise sink onto the first item's rim.
-  addUndoButton(0.22F * width() / KrUtilities::calculateFitScaleTimes(), startAgain, ControlEvent::kDown);
+  addUndoButton(0.22F * width(), startAgain, ControlEvent::kDown);
   addItemBar(choice_.items);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "bridge/PXSpread.h"
 #include "game/state/CoinService.h"
 #include "kit/KrIAPScene.h"
+#include "kit/Layout.h"
 #include "kit/Sounds.h"
 
 namespace sweetshop {
@@ -65,20 +66,11 @@ void VideoGetCoin::loadCBCoinNewModule() {
 
   const Heights rest = heightsOf(place_);
   const Vec2 bagAtRest{x, rest.bag * height()};
-  const float lift = liftOverControls(Rect::around(bagAtRest, bag_->size()));
+  const float lift = riseOverControls(*this, Rect::around(bagAtRest, bag_->size()), controlsBelow_);
   place(this, bag_, {.at = {0, 1.1F}, .points = {x, 0}, .z = kBagDepth});
   bag_->run(easeBounceOut(moveTo(kDropSeconds, bagAtRest + Vec2{0, lift})));
   sign_ = place(this, kSignFrames.front(), {.at = {0, rest.sign}, .points = {x, lift}, .z = kBagDepth, .scale = 0});
   sign_->run(sequence(easeBounceOut(scaleTo(kDropSeconds, 1)), call([this] { loadCBCoinCallback(); })));
-}
-
-float VideoGetCoin::liftOverControls(const Rect& bagAtRest) const {
-  const Affine fromWorld = worldTransform().inverse();
-  std::vector<Rect> boxes;
-  for (const Node* control : controlsBelow_) {
-    if (control->isShown()) boxes.push_back(fromWorld.bounds(control->worldBox()));
-  }
-  return riseToClear(bagAtRest, boxes);
 }
 
 void VideoGetCoin::loadCBCoinCallback() {

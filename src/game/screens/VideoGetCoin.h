@@ -45,7 +45,6 @@ class VideoGetCoin : public Layer {
   void BuyPopLayerClose();
   void flyToCounter(int coins);
   // How far its place would have the bag sink into the controls below it.
-  float liftOverControls(const Rect& bagAtRest) const;
 
   Place place_;
   Arrival arrival_;

@@ -10,7 +10,7 @@ class PulsingButton : public Button {
   // How much larger than its own size it grows at each beat.
   static constexpr float kSwell = 1.2F;
 
-  // The spec names the round that the picture draws, shade and all; the button takes touches only on it, however
+  // Its ButtonSpec names the round that the picture draws, shade and all; the button takes touches only on it, however
   // large the beat has made it.
   PulsingButton(ButtonSpec spec, float restSeconds)
       : Button(spec), restSeconds_(restSeconds), drawn_(spec.round.value_or(Rect::of(size()))) {}

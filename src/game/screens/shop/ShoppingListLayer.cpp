@@ -53,18 +53,17 @@ class AutoBuyButton : public ButtonBehindDialogs {
   }
 };
 
-// As large as the clipboard, but a touch that begins where the picture draws nothing goes on to what shows there.
+// As large as the clipboard, but a touch where the picture draws nothing goes on to what shows there.
 class ClipboardPanel : public ButtonBehindDialogs {
  public:
   using ButtonBehindDialogs::ButtonBehindDialogs;
 
-  bool onTouchBegan(const Touch& touch) override {
-    const Vec2 point = toLocal(touch.location);
+ protected:
+  bool isOnShape(Vec2 local) const override {
     const auto inPoints = [&](const Rect& part) {
       return Rect{part.x * width(), part.y * height(), part.width * width(), part.height * height()};
     };
-    return (inPoints(kBoard).contains(point) || isUnderArch(point, inPoints(kKnob))) &&
-           ButtonBehindDialogs::onTouchBegan(touch);
+    return inPoints(kBoard).contains(local) || isUnderArch(local, inPoints(kKnob));
   }
 };
 
