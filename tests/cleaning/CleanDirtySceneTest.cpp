@@ -45,7 +45,8 @@ TEST_P(CoinBagInEveryWindow, StandsWhollyAboveTheToolShelfAndTakesATapOnItsFoot)
   EXPECT_GE(bag.y + kAbout, waitFor("new/tool/ql_tool_gjl.png").box.top());
   EXPECT_GE(bag.y + kAbout, node<ItemsBarSprite>()->worldBox().top()) << "the shelf holds its tools while disabled";
 
-  tap(Vec2{bag.centre().x, bag.y + 2});
+  // The foot of the sack, which its picture draws 3.5 to 6.5 points above its bottom as the sack hops.
+  tap(Vec2{bag.centre().x, bag.y + 8});
   EXPECT_TRUE(sees(ofClass("WarningPopLayer")));
   EXPECT_EQ(heard("sound/touch.mp3"), 0) << "no tool was picked up";
 }

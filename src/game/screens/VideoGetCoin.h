@@ -6,7 +6,8 @@
 namespace sweetshop {
 
 // A bag that drops in from above and offers a video for coins. Once the video is watched it flies into the title
-// bar's counter, pays, and comes back a little later.
+// bar's counter, pays, and comes back a little later. It takes the touches that begin on the sack as it is drawn at
+// that moment, before anything of the screen under it.
 class VideoGetCoin : public Layer {
  public:
   // How high the bag comes to rest.

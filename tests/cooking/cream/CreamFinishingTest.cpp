@@ -179,7 +179,8 @@ TEST_P(CoinBagOnThePipingStep, StandsApartFromUndoAndATapOnItOffersAVideo) {
   const Rect bag = waitFor(kCoinBag).box;
   EXPECT_GE(bag.y + kAbout, waitFor(kUndo).box.top());
 
-  tap(Vec2{bag.centre().x, bag.y + 2});
+  // The foot of the sack, which its picture draws 3.5 to 6.5 points above its bottom as the sack hops.
+  tap(Vec2{bag.centre().x, bag.y + 8});
   EXPECT_TRUE(sees(ofClass("WarningPopLayer")));
   EXPECT_EQ(heard("sound/sub_button.mp3"), 0) << "undo did not start the step again";
 }

@@ -1,5 +1,6 @@
 #include "cooking/kit/PickerScene.h"
 #include "cooking/kit/ToppingsScene.h"
+#include "drive/Aim.h"
 #include "drive/Finishing.h"
 #include "game/state/CoinService.h"
 #include "support/GameTest.h"
@@ -23,6 +24,7 @@ constexpr auto kNext = "ui/ui_next_1.png";
 constexpr auto kSweets = "uiall/ui_kl_1.png";
 constexpr auto kAnyTopping = "zl/*";
 constexpr auto kAnyCandle = "mudtorte/zl/lz/*";
+constexpr auto kCoinBag = "ui/ui_jbt_?.png";
 
 class ChoiceSceneTest : public GameTest {
  protected:
@@ -171,6 +173,33 @@ TEST_F(ChoiceSceneTest, OnlyTheNewestThingOnTheCakeMoves) {
   tap(kUndo);
   drag(underTheCandle, underTheCandle - Vec2{0, 30});
   EXPECT_NEAR(waitFor(strawberry).centre().y, placed.y - 30, 0.1F);
+}
+
+// The coin bag is drawn over whatever lies under it on the dish, placed there or dragged there after the bag came:
+// it takes the taps on the sack, and what shows round the sack takes its own.
+TEST_F(ChoiceSceneTest, WhatLiesUnderTheCoinBagLeavesItsTapsToTheBag) {
+  const struct {
+    const char* screen;
+    std::function<void()> pick;
+    Query picked;
+    std::optional<Vec2> fromTheBag;  // Where it is dragged to. Unless said, it lands under the bag as it is.
+  } cases[]{
+      {"CookieDecorate2Scene", [this] { pickTopping(*this, 0, 0); }, kAnyTopping, {}},
+      {kToppings, [this] { pickTopping(*this, 0, 0); }, kAnyTopping, Vec2{20, 0}},
+      {kCandles, [this] { pickFromBar(*this, 0); }, kAnyCandle, Vec2{15, 0}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.screen);
+    open(each.screen);
+    wait(5);
+    each.pick();
+    if (each.fromTheBag) drag(each.picked, waitFor(kCoinBag).centre() + *each.fromTheBag);
+    ASSERT_TRUE(waitFor(each.picked).box.intersects(waitFor(kCoinBag).box));
+    std::vector<std::string> strays;
+    for (const drive::Stray& stray : drive::checkAim(harness, "with it under the bag"))
+      strays.push_back(stray.describe());
+    EXPECT_THAT(strays, testing::IsEmpty());
+  }
 }
 
 TEST_F(ChoiceSceneTest, DataSourcesDescribeTheItemsAndRespectTheirLocks) {

@@ -59,6 +59,24 @@ TEST_F(CoinBagTest, DropsInAfterThreeSecondsAndSaysWhenThereIsNoVideo) {
   EXPECT_FALSE(sees(ofClass("WarningPopLayer")));
 }
 
+// The sack hops as it wobbles, and its foot lifts off the lowest points it covers. A touch begins on it only where it
+// is drawn, and a press that began there taps it, wherever the sack has hopped to by the release.
+TEST_F(CoinBagTest, ATapBeginsOnlyOnTheSackAndLastsThroughItsWobble) {
+  wait(5);
+  const Rect bag = waitFor("ui/ui_jbt_1.png").box;
+  const Vec2 foot{bag.centre().x, bag.y + 4.5F};
+  down(foot);
+  wait(0.5F);
+  ASSERT_TRUE(sees(picture("ui/ui_jbt_3.png") | picture("ui/ui_jbt_4.png")));
+  up(foot);
+  EXPECT_EQ(calls("showMessageBox").size(), 1U);
+
+  tap(foot);
+  EXPECT_EQ(calls("showMessageBox").size(), 1U) << "the foot has lifted off";
+  tap(bag.centre());
+  EXPECT_EQ(calls("showMessageBox").size(), 2U);
+}
+
 TEST_F(CoinBagTest, PaysAgainWhenItLandsOnTheCounterAndComesBack) {
   for (const auto& [type, message, button, coins] :
        {std::tuple{1, "ui/ui_tkwz_3.png", kOk, 50}, {2, "ui/ui_tkwz_4.png", kCancel, 10}}) {
