@@ -82,24 +82,29 @@ Seen GameTest::waitUntilGrown(const Query& query, float scale) {
   return waitFor(query.evenOutOfSight());
 }
 
+Rect GameTest::boxOfPixels(const Image& image, const std::function<bool(Rgba)>& passes) {
+  int left = image.width();
+  int right = 0;
+  int low = image.height();
+  int high = 0;
+  for (int row = 0; row < image.height(); ++row) {
+    for (int column = 0; column < image.width(); ++column) {
+      if (!passes(image.at(column, row))) continue;
+      left = std::min(left, column);
+      right = std::max(right, column + 1);
+      low = std::min(low, image.height() - row - 1);
+      high = std::max(high, image.height() - row);
+    }
+  }
+  if (right == 0) return {};
+  return {static_cast<float>(left), static_cast<float>(low), static_cast<float>(right - left),
+          static_cast<float>(high - low)};
+}
+
 Rect GameTest::inkedBox(const Seen& seen) {
   const Image picture = Image::load(seen.image).value();
   const float pointsPerPixel = seen.size.width / static_cast<float>(picture.width());
-  int left = picture.width();
-  int right = 0;
-  int low = picture.height();
-  int high = 0;
-  for (int row = 0; row < picture.height(); ++row) {
-    for (int column = 0; column < picture.width(); ++column) {
-      if (picture.at(column, row).a == 0) continue;
-      left = std::min(left, column);
-      right = std::max(right, column + 1);
-      low = std::min(low, picture.height() - row - 1);
-      high = std::max(high, picture.height() - row);
-    }
-  }
-  const Rect inked{static_cast<float>(left), static_cast<float>(low), static_cast<float>(right - left),
-                   static_cast<float>(high - low)};
+  const Rect inked = boxOfPixels(picture, [](Rgba pixel) { return pixel.a != 0; });
   return seen.toWindow.bounds(Affine{.a = pointsPerPixel, .d = pointsPerPixel}.bounds(inked));
 }
 

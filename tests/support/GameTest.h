@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "drive/Harness.h"
 #include "drive/Player.h"
 #include "engine/Engine.h"
@@ -81,6 +83,8 @@ class GameTest : public testing::Test, protected GameTestParts, protected drive:
   // In the window, the box of what that picture draws: of its pixels that are not wholly clear. Not for a frame of a
   // sheet.
   static Rect inkedBox(const Seen& seen);
+  // The box of the image's pixels that pass, in pixels from its lower-left corner; empty when none does.
+  static Rect boxOfPixels(const Image& image, const std::function<bool(Rgba)>& passes);
 
   Image shot() { return harness.shot(); }
   // At a point of the window. The first draws it anew.

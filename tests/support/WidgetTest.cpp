@@ -22,24 +22,9 @@ std::string WidgetTest::stripes(Size size, const std::vector<Color>& colors) {
 }
 
 Rect WidgetTest::boxOf(Color color) {
-  const Image image = shot();
   const auto matcher = isColor(color, 40);
-  int left = image.width();
-  int right = 0;
-  int top = image.height();
-  int bottom = 0;
-  for (int row = 0; row < image.height(); ++row) {
-    for (int column = 0; column < image.width(); ++column) {
-      if (!matcher.Matches(image.at(column, row))) continue;
-      left = std::min(left, column);
-      right = std::max(right, column + 1);
-      top = std::min(top, row);
-      bottom = row + 1;
-    }
-  }
-  if (right == 0) return {};
-  const auto points = [](int pixels) { return static_cast<float>(pixels) / kPixelsPerPoint; };
-  return {points(left), points(image.height() - bottom), points(right - left), points(bottom - top)};
+  const Rect box = boxOfPixels(shot(), [&](Rgba pixel) { return matcher.Matches(pixel); });
+  return Affine{.a = 1 / kPixelsPerPoint, .d = 1 / kPixelsPerPoint}.bounds(box);
 }
 
 }  // namespace sweetshop
