@@ -32,22 +32,14 @@ const std::vector<Excused> kMeant{
     // clang-format on
 };
 
-// Found and not mended yet. Each mend takes its line out.
-const std::vector<Excused> kKnown{
-    // clang-format off
-    // The milk jug, held up to pour, reaches over the foot of the games button, which takes the taps on it.
-    {"CoffeeToneCoffeeScene", "PouringContainer coffe/th/th_milk.png", "DailyTaskButton store/ui_game_1.png"},
-    // clang-format on
-};
-
 void expectNone(const std::vector<drive::Stray>& strays) {
-  const auto excused = [](const drive::Stray& stray, const std::vector<Excused>& list) {
-    return std::ranges::any_of(list, [&](const Excused& each) {
+  const auto meant = [](const drive::Stray& stray) {
+    return std::ranges::any_of(kMeant, [&](const Excused& each) {
       return each.screen == stray.screen && each.aimed == stray.aimed && each.answered == stray.answered;
     });
   };
   for (const drive::Stray& stray : strays) {
-    if (!excused(stray, kMeant) && !excused(stray, kKnown)) ADD_FAILURE() << stray.describe();
+    if (!meant(stray)) ADD_FAILURE() << stray.describe();
   }
 }
 

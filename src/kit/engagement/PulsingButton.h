@@ -10,10 +10,11 @@ class PulsingButton : public Button {
   // How much larger than its own size it grows at each beat.
   static constexpr float kSwell = 1.2F;
 
-  // Its ButtonSpec names the round that the picture draws, shade and all; the button takes touches only on it, however
-  // large the beat has made it.
-  PulsingButton(ButtonSpec spec, float restSeconds)
-      : Button(spec), restSeconds_(restSeconds), drawn_(spec.round.value_or(Rect::of(size()))) {}
+  // Its ButtonSpec names the round that the picture draws, which alone takes touches, however large the beat has made
+  // it; `drawn` is the box of all that it draws, the faint shadow under its foot too, which lets what lies under it
+  // show through.
+  PulsingButton(ButtonSpec spec, float restSeconds, const Rect& drawn)
+      : Button(spec), restSeconds_(restSeconds), drawn_(drawn) {}
 
   // Each ends whatever else the button was doing, and leaves it at its own size.
   void startAnimation();

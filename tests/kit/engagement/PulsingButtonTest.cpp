@@ -11,20 +11,22 @@ constexpr auto kGamepad = "store/ui_game_1.png";
 
 using PulsingButtonTest = GameTest;
 
-// So that whatever shows beside it, or through its picture's clear parts, takes its own touches.
-TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereTheMarginIsClear) {
+// So that whatever shows beside it, or through its picture's clear parts and its faint shadow, takes its own touches.
+TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereWhatLiesUnderShows) {
   Node* layer = plainLayer();
   for (const auto& [button, picture] : {std::pair<PulsingButton*, const char*>{DailyTaskButton::create(), kGamepad},
                                         {MoreGamesButton::create(), "ui_moregames.png"}}) {
     place(layer, button, {.at = kCentre})->setVisible(true);
     const Image image = Image::load(picture).value();
     const int perPoint = image.width() / static_cast<int>(button->width());
-    // A clear pixel this close to a drawn one may lie on the button's round edge.
-    const int edge = 2 * perPoint;
-    const auto clearAround = [&](int column, int row) {
+    // Where it lets more than 70 % of what lies under it show, the eye sees that.
+    const auto showsThrough = [&](int column, int row) { return image.at(column, row).a < 77; };
+    // A pixel this close to a drawn one may lie on the button's round edge.
+    const int edge = perPoint;
+    const auto showsThroughAround = [&](int column, int row) {
       for (int y = std::max(0, row - edge); y <= std::min(image.height() - 1, row + edge); ++y) {
         for (int x = std::max(0, column - edge); x <= std::min(image.width() - 1, column + edge); ++x) {
-          if (image.at(x, y).a != 0) return false;
+          if (!showsThrough(x, y)) return false;
         }
       }
       return true;
@@ -38,7 +40,7 @@ TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereTheMar
                            (static_cast<float>(image.height() - row) - 0.5F) / static_cast<float>(perPoint)};
           const bool hit = button->isHitAt(button->toWorld(local));
           const int alpha = image.at(column, row).a;
-          astray += (alpha == 255 && !hit) || (alpha == 0 && hit && clearAround(column, row));
+          astray += (alpha == 255 && !hit) || (hit && showsThroughAround(column, row));
         }
       }
       EXPECT_EQ(astray, 0) << picture << " at " << scale;
