@@ -35,10 +35,14 @@ TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {
   ColorLayer* shade = place(layer, ColorLayer::create(kBlack, 128), {.z = 10});
   place(shade, "ui/ui_next_1.png", {.at = kCentre});
   EXPECT_THAT(strays(harness), testing::IsEmpty());
+  // A second pop-up, opened over the first, stands above its shade.
+  ColorLayer* over = place(layer, ColorLayer::create(kBlack, 128), {.z = 12});
+  place(over, "ui/ui_skip_1.png", {.at = {0.5F, 0.7F}});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
 
-  place(layer, "ui/ui_front_1.png", {.at = {0.2F, 0.2F}, .z = 11});
+  place(layer, "ui/ui_front_1.png", {.at = {0.2F, 0.2F}, .z = 13});
   EXPECT_THAT(strays(harness),
-              testing::ElementsAre("the shade of ColorLayer ui/ui_next_1.png / Sprite ui/ui_front_1.png"));
+              testing::ElementsAre("the shade of ColorLayer ui/ui_skip_1.png / Sprite ui/ui_front_1.png"));
 }
 
 }  // namespace

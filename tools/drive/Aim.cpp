@@ -9,7 +9,9 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -345,16 +347,28 @@ std::vector<Shade> shades() {
   return found;
 }
 
-// Whatever of the screen is drawn above a pop-up's shade.
+// Whatever of the screen is drawn above a pop-up's shade. A pop-up opened over it, with a shade of its own, stands
+// above it as a whole: what is drawn from that shade up is checked against that shade.
 void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
-  for (const auto& [shade, popUp] : shades()) {
+  const std::vector<Shade> found = shades();
+  const auto indexOf = [&](const Node* shade) -> std::optional<size_t> {
     const auto drawn = std::ranges::find(seen.drawers(), static_cast<const void*>(shade));
-    if (drawn == seen.drawers().end() || !popUp) continue;
-    const auto shadeIndex = static_cast<size_t>(drawn - seen.drawers().begin()) + 1;
+    if (drawn == seen.drawers().end()) return std::nullopt;
+    return static_cast<size_t>(drawn - seen.drawers().begin()) + 1;
+  };
+  for (const auto& [shade, popUp] : found) {
+    const std::optional<size_t> shadeIndex = indexOf(shade);
+    if (!shadeIndex || !popUp) continue;
+    size_t ceiling = std::numeric_limits<size_t>::max();
+    for (const Shade& other : found) {
+      const std::optional<size_t> otherIndex = indexOf(other.shade);
+      if (otherIndex && *otherIndex > *shadeIndex) ceiling = std::min(ceiling, *otherIndex);
+    }
     std::set<const Node*> reported;
     for (int row = 0; row < seen.height(); ++row) {
       for (int column = 0; column < seen.width(); ++column) {
-        if (seen.drawerIndexAt(column, row) <= shadeIndex) continue;
+        const size_t index = seen.drawerIndexAt(column, row);
+        if (index <= *shadeIndex || index >= ceiling) continue;
         const Node* drawer = seen.drawerAt(column, row);
         if (isInside(drawer, popUp) || !reported.insert(drawer).second) continue;
         Stray stray = base;
