@@ -35,6 +35,10 @@ TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {
   ColorLayer* shade = place(layer, ColorLayer::create(kBlack, 128), {.z = 10});
   place(shade, "ui/ui_next_1.png", {.at = kCentre});
   EXPECT_THAT(strays(harness), testing::IsEmpty());
+  // A tint of the screen's own over it is no pop-up standing above it.
+  ColorLayer* tint = place(layer, ColorLayer::create(kBlack, 128), {.z = 11});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("the shade of ColorLayer ui/ui_next_1.png / ColorLayer"));
+  tint->removeFromParent();
   // A second pop-up, opened over the first, stands above its shade.
   ColorLayer* over = place(layer, ColorLayer::create(kBlack, 128), {.z = 12});
   place(over, "ui/ui_skip_1.png", {.at = {0.5F, 0.7F}});

@@ -347,8 +347,9 @@ std::vector<Shade> shades() {
   return found;
 }
 
-// Whatever of the screen is drawn above a pop-up's shade. A pop-up opened over it, with a shade of its own, stands
-// above it as a whole: what is drawn from that shade up is checked against that shade.
+// Whatever of the screen is drawn above a pop-up's shade. Another pop-up opened over it, with a shade of its own,
+// stands above it as a whole: what is drawn from that shade up is checked against that shade. A shade that holds the
+// first pop-up is the screen's own, drawn above the pop-up, and is checked like anything else.
 void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
   const std::vector<Shade> found = shades();
   const auto indexOf = [&](const Node* shade) -> std::optional<size_t> {
@@ -362,7 +363,8 @@ void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& s
     size_t ceiling = std::numeric_limits<size_t>::max();
     for (const Shade& other : found) {
       const std::optional<size_t> otherIndex = indexOf(other.shade);
-      if (otherIndex && *otherIndex > *shadeIndex) ceiling = std::min(ceiling, *otherIndex);
+      if (!otherIndex || *otherIndex <= *shadeIndex || !other.popUp || isInside(popUp, other.popUp)) continue;
+      ceiling = std::min(ceiling, *otherIndex);
     }
     std::set<const Node*> reported;
     for (int row = 0; row < seen.height(); ++row) {
