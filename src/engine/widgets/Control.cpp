@@ -63,8 +63,10 @@ void Control::onTouchMoved(const Touch& touch) {
 
 void Control::onTouchEnded(const Touch& touch) {
   if (!follow(touch)) return;
+  // Asked while the finger is still held, as at each move, so that a shape that widens for a held finger keeps it.
+  const bool inside = isHitAt(touch.location);
   letGo();
-  send(isHitAt(touch.location) ? ControlEvent::kUpInside : ControlEvent::kUpOutside);
+  send(inside ? ControlEvent::kUpInside : ControlEvent::kUpOutside);
 }
 
 void Control::onTouchCancelled(const Touch& touch) {

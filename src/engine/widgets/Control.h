@@ -61,6 +61,7 @@ class Control : public Node {
   // In the control's own space.
   virtual Rect touchArea() const { return Rect::of(size()); }
   // Whether a point of the control's own space is on it: anywhere in its touch area, unless its shape says otherwise.
+  // While it is held, up to the finger's release, a shape may reach further, to keep a finger that began on it.
   virtual bool isOnShape(Vec2 local) const { return touchArea().contains(local); }
   // After it was enabled, disabled, pressed or released.
   virtual void onStateChanged() {}

@@ -71,21 +71,14 @@ class BagButton : public Button {
  public:
   BagButton(ButtonSpec spec, Sprite* picture) : Button(std::move(spec)), picture_(picture) {}
 
-  void onTouchEnded(const Touch& touch) override {
-    releasing_ = isPressed();
-    Button::onTouchEnded(touch);
-    releasing_ = false;
-  }
-
  protected:
   bool isOnShape(Vec2 local) const override {
     if (!Button::isOnShape(local)) return false;
-    return isHeld() || releasing_ || drawsAt(*picture_, picture_->toLocal(toWorld(local)));
+    return isHeld() || drawsAt(*picture_, picture_->toLocal(toWorld(local)));
   }
 
  private:
   Ref<Sprite> picture_;
-  bool releasing_ = false;
 };
 
 }  // namespace

@@ -23,6 +23,11 @@ class PulsingButton : public Button {
   // Moves it as little as keeps what it draws inside that part of its parent, at its own size and grown to `scale`.
   void keepInside(const Rect& area, float scale = kSwell);
 
+ protected:
+  // A finger that began on it stays on it, up to its release, wherever the round reaches at the top of the beat, so
+  // that a beat that shrinks the round from under the finger loses no tap.
+  bool isOnShape(Vec2 local) const override;
+
  private:
   float restSeconds_;
   Rect drawn_;

@@ -48,6 +48,34 @@ TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereWhatLi
   }
 }
 
+// A child's press on the edge of the grown button, lifted as the beat shrinks it.
+TEST_F(PulsingButtonTest, AFingerThatBeganOnItTapsItThoughTheBeatShrinksItFromUnderTheFinger) {
+  Node* layer = plainLayer();
+  DailyTaskButton* button = place(layer, DailyTaskButton::create(), {.at = kCentre});
+  int taps = 0;
+  button->onTap([&taps] { ++taps; });
+  const Vec2 middle = button->toWorld(button->size().at(button->anchor()));
+  const auto farthestHit = [&] {
+    float x = middle.x;
+    while (button->isHitAt({x + 0.25F, middle.y})) x += 0.25F;
+    return Vec2{x, middle.y};
+  };
+  button->setScale(PulsingButton::kSwell);
+  const Vec2 edge = farthestHit();
+  const Vec2 beyond = edge + Vec2{3, 0};
+  button->setScale(1);
+  ASSERT_FALSE(button->isHitAt(edge));
+  for (const auto& [release, tapped] : {std::pair{edge, 1}, {beyond, 0}}) {
+    button->setScale(PulsingButton::kSwell);
+    down(edge);
+    button->setScale(1);
+    move(release);
+    up(release);
+    EXPECT_EQ(taps, tapped) << "released at " << release.x;
+    taps = 0;
+  }
+}
+
 class BeatInEveryWindow : public PulsingButtonTest,
                           public testing::WithParamInterface<std::tuple<std::string, PixelSize>> {};
 
