@@ -30,6 +30,18 @@ TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsOnOneDrawnAboveIt) {
   EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_skip_1.png / Button ui/jia1.png"));
 }
 
+// A clear button laid in a picture is aimed at where the picture draws inside it.
+TEST_F(AimCheckTest, FindsAClearButtonInAPictureThatAnotherTakesTheTapsOf) {
+  Node* layer = plainLayer();
+  Sprite* board = place(layer, "ui/ui_kuang.png", {.at = kCentre});
+  place(board, Button::create({.normal = "invisable.png", .size = board->size()}), {.at = kCentre});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  const Size half{board->width() / 2, board->height()};
+  place(layer, Button::create({.normal = "invisable.png", .size = half}), {.at = {0.3F, 0.5F}, .z = 1});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button invisable.png / Button invisable.png"));
+}
+
 TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {
   Node* layer = plainLayer();
   ColorLayer* shade = place(layer, ColorLayer::create(kBlack, 128), {.z = 10});

@@ -108,11 +108,34 @@ std::vector<const Node*> controls() {
   return found;
 }
 
-// Which control each pixel shows, if any.
+// Which control each pixel shows, if any: the control that drew it, or holds what drew it. A control that draws
+// nothing of its own, such as a clear button laid in a picture, shows where that picture draws inside its box.
 class Picked {
  public:
-  Picked(const Runtime::Picking& picking, const std::vector<const Node*>& controls)
-      : picking_(picking), controls_(controls.begin(), controls.end()) {}
+  Picked(const Runtime::Picking& picking, const std::vector<const Node*>& controls, float pixelsPerPoint)
+      : picking_(picking), controls_(controls.begin(), controls.end()), pixelsPerPoint_(pixelsPerPoint) {
+    std::vector<bool> shown(picking_.drawers.size() + 1);
+    for (int row = 0; row < height(); ++row) {
+      for (int column = 0; column < width(); ++column) shown[drawerIndexAt(column, row)] = true;
+    }
+    // What draws a pixel of the frame, and all that holds it.
+    std::set<const Node*> drawers;
+    std::set<const Node*> drawing;
+    for (size_t index = 1; index < shown.size(); ++index) {
+      if (!shown[index]) continue;
+      const auto* drawer = static_cast<const Node*>(picking_.drawers[index - 1]);
+      drawers.insert(drawer);
+      for (const Node* node = drawer; node && drawing.insert(node).second;) node = node->parent();
+    }
+    for (const Node* control : controls_) {
+      if (drawing.contains(control)) continue;
+      for (const Node* holder = control->parent(); holder; holder = holder->parent()) {
+        if (!drawers.contains(holder)) continue;
+        laidIn_[holder].push_back({control, control->worldBox()});
+        break;
+      }
+    }
+  }
 
   int width() const { return picking_.pixels.width(); }
   int height() const { return picking_.pixels.height(); }
@@ -130,6 +153,13 @@ class Picked {
   const Node* controlAt(int column, int row) const {
     const Node* drawer = drawerAt(column, row);
     if (!drawer) return nullptr;
+    if (const auto laid = laidIn_.find(drawer); laid != laidIn_.end()) {
+      const Vec2 point{(static_cast<float>(column) + 0.5F) / pixelsPerPoint_,
+                       (static_cast<float>(height() - row) - 0.5F) / pixelsPerPoint_};
+      for (const auto& [control, box] : laid->second) {
+        if (box.contains(point)) return control;
+      }
+    }
     const auto [known, isNew] = controlOf_.try_emplace(drawer, nullptr);
     if (isNew) {
       for (const Node* node = drawer; node; node = node->parent()) {
@@ -144,8 +174,16 @@ class Picked {
   const std::vector<const void*>& drawers() const { return picking_.drawers; }
 
  private:
+  struct Laid {
+    const Node* control;
+    Rect box;
+  };
+
   const Runtime::Picking& picking_;
   std::set<const Node*> controls_;
+  float pixelsPerPoint_;
+  // The controls that draw nothing, by the nearest of what holds them that draws.
+  std::unordered_map<const Node*, std::vector<Laid>> laidIn_;
   mutable std::unordered_map<const Node*, const Node*> controlOf_;
 };
 
@@ -397,9 +435,9 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
   const std::vector<const Node*> all = controls();
   const Runtime::Picking opaqueFrame = runtime().pick(kOpaqueAbove);
   const Runtime::Picking seenFrame = runtime().pick(kSeenAbove);
-  const Picked opaque(opaqueFrame, all);
-  const Picked seen(seenFrame, all);
-  const float pixelsPerPoint = static_cast<float>(opaque.width()) / windowSize().width;
+  const float pixelsPerPoint = static_cast<float>(opaqueFrame.pixels.width()) / windowSize().width;
+  const Picked opaque(opaqueFrame, all, pixelsPerPoint);
+  const Picked seen(seenFrame, all, pixelsPerPoint);
 
   const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
   std::vector<Stray> strays;
