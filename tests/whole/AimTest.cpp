@@ -141,6 +141,11 @@ TEST_P(PopUpAimTest, APopUpStandsAboveItsScreenAndItsControlsTakeTheirTaps) {
     wait(2);
     tap(each.tap);
     wait(2);
+    const auto* shade = node<ColorLayer>();
+    ASSERT_TRUE(shade && shade->opacity() > 0 && shade->opacity() < kOpaque &&
+                shade->worldBox().contains(Rect::of(windowSize()).at(kBottomLeft)) &&
+                shade->worldBox().contains(Rect::of(windowSize()).at(kTopRight)))
+        << "no pop-up opened";
     expectNone(drive::checkAimThroughBeats(harness, kWatched));
   }
 }
