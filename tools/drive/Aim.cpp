@@ -139,6 +139,11 @@ class Picked {
 
   int width() const { return picking_.pixels.width(); }
   int height() const { return picking_.pixels.height(); }
+  // The middle of a pixel, counted from the top row, in points of the window.
+  Vec2 pointAt(int column, int row) const {
+    return {(static_cast<float>(column) + 0.5F) / pixelsPerPoint_,
+            (static_cast<float>(height() - row) - 0.5F) / pixelsPerPoint_};
+  }
 
   // Its index among the drawers, from 1; 0 for none.
   size_t drawerIndexAt(int column, int row) const {
@@ -154,8 +159,7 @@ class Picked {
     const Node* drawer = drawerAt(column, row);
     if (!drawer) return nullptr;
     if (const auto laid = laidIn_.find(drawer); laid != laidIn_.end()) {
-      const Vec2 point{(static_cast<float>(column) + 0.5F) / pixelsPerPoint_,
-                       (static_cast<float>(height() - row) - 0.5F) / pixelsPerPoint_};
+      const Vec2 point = pointAt(column, row);
       for (const auto& [control, box] : laid->second) {
         if (box.contains(point)) return control;
       }
@@ -193,7 +197,7 @@ struct Aim {
 };
 
 // A few points of each control's own pixels, well inside them.
-std::vector<Aim> aims(const Picked& opaque, const Picked& seen, float pixelsPerPoint) {
+std::vector<Aim> aims(const Picked& opaque, const Picked& seen) {
   struct Pixels {
     std::vector<std::pair<int, int>> all;
   };
@@ -215,11 +219,7 @@ std::vector<Aim> aims(const Picked& opaque, const Picked& seen, float pixelsPerP
   }
 
   std::vector<Aim> found;
-  const float windowHeight = static_cast<float>(opaque.height()) / pixelsPerPoint;
-  const auto toPoint = [&](const std::pair<int, int>& pixel) {
-    return Vec2{(static_cast<float>(pixel.first) + 0.5F) / pixelsPerPoint,
-                windowHeight - (static_cast<float>(pixel.second) + 0.5F) / pixelsPerPoint};
-  };
+  const auto toPoint = [&](const std::pair<int, int>& pixel) { return opaque.pointAt(pixel.first, pixel.second); };
   for (auto& [control, pixels] : owned) {
     // What hangs outside a control, a pointing hand or a glow, is no part of it.
     const Rect box = control->worldBox();
@@ -388,7 +388,7 @@ std::vector<Shade> shades() {
 // Whatever of the screen is drawn above a pop-up's shade. Another pop-up opened over it, with a shade of its own,
 // stands above it as a whole: what is drawn from that shade up is checked against that shade. A shade that holds the
 // first pop-up is the screen's own, drawn above the pop-up, and is checked like anything else.
-void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& strays, const Stray& base) {
+void checkShades(const Picked& seen, std::vector<Stray>& strays, const Stray& base) {
   const std::vector<Shade> found = shades();
   const auto indexOf = [&](const Node* shade) -> std::optional<size_t> {
     const auto drawn = std::ranges::find(seen.drawers(), static_cast<const void*>(shade));
@@ -412,8 +412,7 @@ void checkShades(const Picked& seen, float pixelsPerPoint, std::vector<Stray>& s
         const Node* drawer = seen.drawerAt(column, row);
         if (isInside(drawer, popUp) || !reported.insert(drawer).second) continue;
         Stray stray = base;
-        stray.point = {(static_cast<float>(column) + 0.5F) / pixelsPerPoint,
-                       static_cast<float>(seen.height() - row) / pixelsPerPoint};
+        stray.point = seen.pointAt(column, row);
         stray.aimed = "the shade of " + nameOf(popUp);
         stray.answered = nameOf(drawer);
         stray.places = placeOf(popUp) + " " + placeOf(drawer);
@@ -441,7 +440,7 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
 
   const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
   std::vector<Stray> strays;
-  const std::vector<Aim> aimed = aims(opaque, seen, pixelsPerPoint);
+  const std::vector<Aim> aimed = aims(opaque, seen);
   const std::vector<std::vector<const Node*>> answers = touchAll(aimed);
   for (size_t i = 0; i < aimed.size(); ++i) {
     // Only a touch that something else takes goes astray: one that nothing takes may land on what hangs from a
@@ -458,7 +457,7 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
     }
     strays.push_back(stray);
   }
-  checkShades(seen, pixelsPerPoint, strays, base);
+  checkShades(seen, strays, base);
   return strays;
 }
 
