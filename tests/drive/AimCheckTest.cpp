@@ -8,7 +8,7 @@ using AimCheckTest = GameTest;
 
 std::vector<std::string> strays(drive::Harness& harness) {
   std::vector<std::string> found;
-  for (const drive::Stray& stray : drive::checkAim(harness, "now"))
+  for (const drive::Stray& stray : drive::checkAim(harness, "now").strays)
     found.push_back(stray.aimed + " / " + stray.answered);
   std::ranges::sort(found);
   found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -57,7 +57,7 @@ TEST_P(ScreenAimTest, EachControlTakesTheTapsOnWhatIsSeenOfIt) {
   launch({.size = shape});
   open(screen);
   wait(6);
-  expectNone(drive::checkAimThroughBeats(harness, kWatched));
+  expectNone(drive::checkAimThroughBeats(harness, kWatched).strays);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
@@ -87,7 +87,7 @@ TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
     if (state == checked) return;
     checked = state;
     ++touches;
-    expectNone(drive::checkAim(harness, format("as the autoplayer touched (%.1f, %.1f)", where.x, where.y)));
+    expectNone(drive::checkAim(harness, format("as the autoplayer touched (%.1f, %.1f)", where.x, where.y)).strays);
   });
   play();
   playUntil("HallScene");
@@ -146,7 +146,7 @@ TEST_P(PopUpAimTest, APopUpStandsAboveItsScreenAndItsControlsTakeTheirTaps) {
                 shade->worldBox().contains(Rect::of(windowSize()).at(kBottomLeft)) &&
                 shade->worldBox().contains(Rect::of(windowSize()).at(kTopRight)))
         << "no pop-up opened";
-    expectNone(drive::checkAimThroughBeats(harness, kWatched));
+    expectNone(drive::checkAimThroughBeats(harness, kWatched).strays);
   }
 }
 

@@ -429,7 +429,18 @@ std::string Stray::describe() const {
                 moment.c_str(), point.x, point.y, aimed.c_str(), answered.c_str(), places.c_str());
 }
 
-std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
+namespace {
+
+// The entry of that control, added with no points if it has none yet.
+Aimed& entryOf(std::vector<Aimed>& aimed, const std::string& control, const Rect& box) {
+  const auto known =
+      std::ranges::find_if(aimed, [&](const Aimed& each) { return each.control == control && each.box == box; });
+  return known != aimed.end() ? *known : aimed.emplace_back(Aimed{.control = control, .box = box});
+}
+
+}  // namespace
+
+AimReport checkAim(Harness& harness, const std::string& moment) {
   harness.launch();
   const std::vector<const Node*> all = controls();
   const Runtime::Picking opaqueFrame = runtime().pick(kOpaqueAbove);
@@ -439,8 +450,10 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
   const Picked seen(seenFrame, all, pixelsPerPoint);
 
   const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
-  std::vector<Stray> strays;
+  AimReport report;
+  std::vector<Stray>& strays = report.strays;
   const std::vector<Aim> aimed = aims(opaque, seen);
+  for (const Aim& each : aimed) ++entryOf(report.aimed, nameOf(each.control), each.control->worldBox()).points;
   const std::vector<std::vector<const Node*>> answers = touchAll(aimed);
   for (size_t i = 0; i < aimed.size(); ++i) {
     // Only a touch that something else takes goes astray: one that nothing takes may land on what hangs from a
@@ -458,11 +471,12 @@ std::vector<Stray> checkAim(Harness& harness, const std::string& moment) {
     strays.push_back(stray);
   }
   checkShades(seen, strays, base);
-  return strays;
+  return report;
 }
 
-std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds) {
-  std::vector<Stray> strays = checkAim(harness, "at rest");
+AimReport checkAimThroughBeats(Harness& harness, float seconds) {
+  AimReport report = checkAim(harness, "at rest");
+  std::vector<Stray>& strays = report.strays;
 
   // What may change which control is seen where: the controls, and whatever stands over one.
   std::vector<Rect> places;
@@ -511,11 +525,15 @@ std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds) {
       full.push_back(node);
     });
     if (full.empty()) continue;
-    std::vector<Stray> found =
+    AimReport found =
         checkAim(harness, "at the fullest of the movement of " + nameOf(full.front()) + " " + placeOf(full.front()));
-    strays.insert(strays.end(), found.begin(), found.end());
+    strays.insert(strays.end(), found.strays.begin(), found.strays.end());
+    for (const Aimed& each : found.aimed) {
+      Aimed& known = entryOf(report.aimed, each.control, each.box);
+      known.points = std::max(known.points, each.points);
+    }
   }
-  return strays;
+  return report;
 }
 
 }  // namespace sweetshop::drive

@@ -27,9 +27,21 @@ struct Stray {
   std::string describe() const;
 };
 
+// A control that the check touched: named as a stray names it, with its box in the window.
+struct Aimed {
+  std::string control;
+  Rect box;
+  int points = 0;
+};
+
+struct AimReport {
+  std::vector<Stray> strays;
+  std::vector<Aimed> aimed;  // Each control once, over every moment checked.
+};
+
 // The state on show, as it is. Each control is touched at a few of its own opaque pixels that nothing drawn above
 // covers; the touches go down and are taken away again, in a copy of the game, so that the game goes on untouched.
-std::vector<Stray> checkAim(Harness& harness, const std::string& moment);
+AimReport checkAim(Harness& harness, const std::string& moment);
 
 // A digest of what decides where touches go: the visible nodes' places, looks and actions, who listens, and
 // whether the scene is changing. The same digest, the same answers.
@@ -38,6 +50,6 @@ std::size_t stateOfTouches();
 // At rest, then at the fullest of each beat, pulse or bounce that the next `seconds` show over a control: the game
 // is watched that long to learn each movement's fullest, and checked when the movement is there again, in as long
 // once more. Steps the game for twice `seconds`.
-std::vector<Stray> checkAimThroughBeats(Harness& harness, float seconds);
+AimReport checkAimThroughBeats(Harness& harness, float seconds);
 
 }  // namespace sweetshop::drive

@@ -153,12 +153,21 @@ void stats(Request& request) {
 }
 
 void aim(Request& request) {
-  const std::vector<Stray> strays = request.words.isEmpty()
-                                        ? checkAim(request.harness, "now")
-                                        : checkAimThroughBeats(request.harness, request.words.number<float>());
+  const AimReport report = request.words.isEmpty()
+                               ? checkAim(request.harness, "now")
+                               : checkAimThroughBeats(request.harness, request.words.number<float>());
   Value::Array found;
-  for (const Stray& stray : strays) found.emplace_back(stray.describe());
+  for (const Stray& stray : report.strays) found.emplace_back(stray.describe());
   request.tell("strays", std::move(found));
+  Value::Array aimed;
+  for (const Aimed& each : report.aimed) {
+    const Rect& box = each.box;
+    aimed.emplace_back(
+        Answer{{"control", each.control},
+               {"box", Value::Array{rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
+               {"points", each.points}});
+  }
+  request.tell("aimed", std::move(aimed));
 }
 
 void open(Request& request) {

@@ -196,7 +196,7 @@ TEST_F(ChoiceSceneTest, WhatLiesUnderTheCoinBagLeavesItsTapsToTheBag) {
     if (each.fromTheBag) drag(each.picked, waitFor(kCoinBag).centre() + *each.fromTheBag);
     ASSERT_TRUE(waitFor(each.picked).box.intersects(waitFor(kCoinBag).box));
     std::vector<std::string> strays;
-    for (const drive::Stray& stray : drive::checkAim(harness, "with it under the bag"))
+    for (const drive::Stray& stray : drive::checkAim(harness, "with it under the bag").strays)
       strays.push_back(stray.describe());
     EXPECT_THAT(strays, testing::IsEmpty());
   }
