@@ -15,11 +15,20 @@ std::vector<std::string> strays(drive::Harness& harness) {
   return found;
 }
 
+// A button that takes every touch in its box, whatever is seen there: the rule of the touch dispatcher, by which a
+// control gives way to another seen on top, does not reach it.
+class Thief : public Button {
+ public:
+  static Thief* create(ButtonSpec spec) { return make<Thief>(std::move(spec)); }
+  using Button::Button;
+  const Node* touchTargetAt(Vec2 /*world*/) const override { return nullptr; }
+};
+
 // Of two buttons of equal priority, the one added last is served first, wherever it is drawn.
 TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsOnOneDrawnAboveIt) {
   Node* layer = plainLayer();
   const auto button = [layer](const char* picture, float x, int z) {
-    return place(layer, Button::create({.normal = picture}), {.points = {x, 200}, .z = z});
+    return place(layer, Thief::create({.normal = picture}), {.points = {x, 200}, .z = z});
   };
   button("ui/ui_next_1.png", 100, 1);
   button("ui/ui_front_1.png", 160, 0);
@@ -27,7 +36,7 @@ TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsOnOneDrawnAboveIt) {
 
   button("ui/ui_skip_1.png", 250, 1);
   button("ui/jia1.png", 265, 0);
-  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_skip_1.png / Button ui/jia1.png"));
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Thief ui/ui_skip_1.png / Thief ui/jia1.png"));
 }
 
 // A clear button laid in a picture is aimed at where the picture draws inside it.
@@ -38,8 +47,8 @@ TEST_F(AimCheckTest, FindsAClearButtonInAPictureThatAnotherTakesTheTapsOf) {
   EXPECT_THAT(strays(harness), testing::IsEmpty());
 
   const Size half{board->width() / 2, board->height()};
-  place(layer, Button::create({.normal = "invisable.png", .size = half}), {.at = {0.3F, 0.5F}, .z = 1});
-  EXPECT_THAT(strays(harness), testing::ElementsAre("Button invisable.png / Button invisable.png"));
+  place(layer, Thief::create({.normal = "invisable.png", .size = half}), {.at = {0.3F, 0.5F}, .z = 1});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button invisable.png / Thief invisable.png"));
 }
 
 TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {

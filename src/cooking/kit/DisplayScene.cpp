@@ -86,7 +86,7 @@ void DisplayScene::addStar(Node* layer) {
 }
 
 void DisplayScene::addCounter(float sunkShare) {
-  place(dish_, kCounter, {.at = kBottomCentre, .anchor = Vec2{0.5F, sunkShare}, .z = 1});
+  counter_ = place(dish_, kCounter, {.at = kBottomCentre, .anchor = Vec2{0.5F, sunkShare}, .z = 1});
 }
 
 void DisplayScene::makeEdible(const std::vector<Node*>& food, int z) {
@@ -102,6 +102,13 @@ void DisplayScene::onEnterFinished() {
 
 void DisplayScene::hideHint() {
   if (hint_) hint_->setVisible(false);
+}
+
+const Node* DisplayScene::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node; node = node->parent()) {
+    if (node->parent() == dish_) return node == counter_ ? nullptr : node;
+  }
+  return nullptr;
 }
 
 void DisplayScene::onTouchesBegan(Touches touches) {

@@ -22,6 +22,8 @@ class DisplayScene : public PlayScene {
  public:
   bool init() override;
 
+  // A tap anywhere takes a bite; where the food on the dish is seen, even at a button's clear edge.
+  const Node* touchTargetShowing(const Node& drawn) const override;
   void onTouchesBegan(Touches touches) override;
 
   // What follows is bound to no control at present.
@@ -73,6 +75,7 @@ class DisplayScene : public PlayScene {
   Ref<Node> doodle_;
   Node* buttons_ = nullptr;
   Ref<RenderTexture> edible_;
+  const Node* counter_ = nullptr;  // Under the food, in the dish.
   LQMessageSprite* hint_ = nullptr;
   bool firstEntry_ = true;
   PopUpSlot reward_;

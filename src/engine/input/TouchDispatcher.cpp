@@ -2,9 +2,36 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Control.h"
 
 namespace engine {
+namespace {
+
+bool coversWindow(const Node& node) {
+  const Rect box = node.worldBox();
+  const Rect window = Rect::of(windowSize());
+  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
+}
+
+// Whether nothing of the node shows anywhere: a clear button, say.
+bool drawsNothing(Node& node) {
+  renderer().pushTarget({.size = windowSize(), .seeksInk = true});
+  node.visit(renderer(), node.parent() ? node.parent()->worldTransform() : Affine{});
+  renderer().popTarget();
+  return !renderer().foundInk();
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+  for (; node; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void TouchDispatcher::add(Node* node) {
   if (isRegistered(node)) return;
@@ -108,24 +135,104 @@ void TouchDispatcher::dispatchBatch(std::span<const Event> batch, const std::fun
 }
 
 void TouchDispatcher::offer(Finger& finger, const std::function<bool()>& isOpen, std::vector<Ref<Node>>* claimants) {
+  const Vec2 location = finger.touch.location;
+  std::optional<Seen> seen;
+  std::vector<Ref<Node>> waiting;
   for (const Handler& handler : audience_) {
-    if (!isOpen()) return;
+    if (!isOpen()) break;
     if (!mayReceive(handler) || handler.node->touchMode() == TouchMode::kAllAtOnce) continue;
-    const Ref<Node> node = handler.node;
-    if (!node->onTouchBegan(finger.touch)) continue;
-    if (claimants) claimants->push_back(node);
-
-    // The claim is entered only now, so a node that moved to another parent meanwhile still gets it.
-    if (isRegistered(node)) {
-      claims_.push_back({finger.touch.id, node});
-    } else {
-      node->onTouchLost();
+    if (handler.node->touchMode() == TouchMode::kSwallow) {
+      if (!seen) {
+        seen = seenAt(location);
+        seen_.emplace(location, *seen);
+      }
+      const Node* target = handler.node->touchTargetAt(location);
+      if (target && givesWay(*target, *seen)) {
+        waiting.emplace_back(handler.node);
+        continue;
+      }
     }
-    if (node->touchMode() == TouchMode::kSwallow) {
-      finger.swallowed = true;
-      return;
-    }
+    if (offerTo(handler.node, finger, claimants)) break;
   }
+  // What is seen takes the touch: those who gave way to it get it only if it would not.
+  const bool seenTakesIt = seen && seen->holder && seen->holder->touchMode() != TouchMode::kSwallow;
+  for (Node* node : waiting) {
+    if (seenTakesIt || finger.swallowed || !isOpen()) break;
+    if (isRegistered(node) && !node->isInputBlocked()) offerTo(node, finger, claimants);
+  }
+  seen_.reset();
+}
+
+bool TouchDispatcher::offerTo(Node* node, Finger& finger, std::vector<Ref<Node>>* claimants) {
+  const Ref<Node> held = node;
+  if (!node->onTouchBegan(finger.touch)) return false;
+  if (claimants) claimants->push_back(held);
+
+  // The claim is entered only now, so a node that moved to another parent meanwhile still gets it.
+  if (isRegistered(node)) {
+    claims_.push_back({finger.touch.id, node});
+  } else {
+    node->onTouchLost();
+  }
+  if (node->touchMode() != TouchMode::kSwallow) return false;
+  finger.swallowed = true;
+  return true;
+}
+
+TouchDispatcher::Seen TouchDispatcher::seenAt(Vec2 location) {
+  if (seen_ && seen_->first == location) return seen_->second;
+  renderer().pushTarget({.size = windowSize(), .probeAt = location});
+  stage().draw(renderer());
+  renderer().popTarget();
+  // A copy: what follows may probe again.
+  const std::vector<Renderer::ProbeHit> hits = renderer().probeHits();
+  for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+    const auto* drawn = static_cast<const Node*>(hit->drawer);
+    if (!drawn) continue;
+    // A shade hides what is under it, and a picture less than half opaque lets it show through.
+    if (hit->coloured && coversWindow(*drawn)) break;
+    if (hit->opaque) return targetShowing(*drawn, location);
+  }
+  return {};
+}
+
+TouchDispatcher::Seen TouchDispatcher::targetShowing(const Node& drawn, Vec2 location) const {
+  for (const Node* holder = &drawn; holder; holder = holder->parent()) {
+    const auto handler = std::ranges::find(handlers_, holder, &Handler::node);
+    const Node* target = nullptr;
+    if (handler != handlers_.end() && mayReceive(*handler)) {
+      target = holder->touchTargetShowing(drawn);
+      // A layer over the whole window takes nothing from a control by its own pictures.
+      if (target == holder && coversWindow(*holder)) target = nullptr;
+    }
+    if (!target) {
+      const Node* laid = controlLaidIn(*holder, location);
+      if (!laid) continue;
+      target = laid;
+      holder = laid;
+    }
+    const auto* control = dynamic_cast<const Control*>(target);
+    if ((control && !control->isEnabled()) || !target->isShown()) return {};
+    return {holder, target};
+  }
+  return {};
+}
+
+const Node* TouchDispatcher::controlLaidIn(const Node& picture, Vec2 location) const {
+  const auto& children = picture.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    const auto* control = dynamic_cast<const Control*>(child->get());
+    if (!control || !control->isVisible() || !control->covers(location) || coversWindow(*control)) {
+      continue;
+    }
+    const auto handler = std::ranges::find(handlers_, control, &Handler::node);
+    if (handler != handlers_.end() && mayReceive(*handler) && drawsNothing(*handler->node)) return control;
+  }
+  return nullptr;
+}
+
+bool TouchDispatcher::givesWay(const Node& target, const Seen& seen) {
+  return seen.target && !coversWindow(target) && !isInside(&target, seen.target) && !isInside(seen.target, &target);
 }
 
 void TouchDispatcher::follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen) {

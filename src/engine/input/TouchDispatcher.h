@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,8 +15,21 @@ class Node;
 
 // Follows the fingers and hands their events to the nodes that take touches: the lower priority first, and at equal
 // priority the latest registered. Nodes register through Node::setTouchEnabled.
+//
+// A finger that goes down is for what is seen on top there, and where nothing that takes taps is seen, for whatever
+// holds it in its touch area, so that a near miss counts. So a node that would swallow it gives way when something
+// else that takes taps is seen on top there: until that has refused it, or for good when that shares its touches or
+// takes them all at once. What a layer over the whole window draws of its own takes nothing from a control, and
+// neither gives way to the other of a node and what it holds.
 class TouchDispatcher {
  public:
+  // What is seen on top at a point: who takes touches for it, and what it is, that node itself or something it holds
+  // and takes touches for (an item of a menu, a widget of a touch group, a medal on a scrolling wall).
+  struct Seen {
+    const Node* holder = nullptr;
+    const Node* target = nullptr;
+  };
+
   void add(Node* node);
   void remove(Node* node);
   bool isRegistered(const Node* node) const;
@@ -36,6 +51,12 @@ class TouchDispatcher {
   // away again at once: each claimant hears onTouchLost. Answers the claimants in serving order. Whatever a claimant
   // does as a finger goes down, it has done.
   std::vector<Ref<Node>> probe(Vec2 location, const std::function<bool()>& isOpen);
+
+  // What takes taps and is seen on top at this point of the window; none where nothing such shows, or under a
+  // shade over the whole window.
+  Seen seenAt(Vec2 location);
+  // Whether a node whose touch area holds the point gives way there to what is seen on top.
+  static bool givesWay(const Node& target, const Seen& seen);
 
  private:
   struct Event {
@@ -61,6 +82,11 @@ class TouchDispatcher {
   void offer(Finger& finger, const std::function<bool()>& isOpen, std::vector<Ref<Node>>* claimants = nullptr);
   void follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen);
   void broadcast(TouchPhase phase, const std::function<bool()>& isOpen);
+  // Offers the finger to one node; true when the node swallowed it.
+  bool offerTo(Node* node, Finger& finger, std::vector<Ref<Node>>* claimants);
+  Seen targetShowing(const Node& drawn, Vec2 location) const;
+  // A control that draws nothing of its own, laid in a picture, stands for what the picture shows in its area.
+  const Node* controlLaidIn(const Node& picture, Vec2 location) const;
   bool mayReceive(const Handler& handler) const;
   bool holdsClaim(int finger, const Node* node) const;
   void dropClaim(int finger, const Node* node);
@@ -71,6 +97,8 @@ class TouchDispatcher {
   std::vector<Claim> claims_;
   std::vector<Event> queue_;
   std::uint64_t nextSerial_ = 0;
+  // What is seen under the finger that is being offered, for those who ask while it is.
+  std::optional<std::pair<Vec2, Seen>> seen_;
 
   // Scratch space of dispatch, kept so that a drag allocates nothing.
   std::vector<Event> events_;

@@ -22,12 +22,20 @@ RenderTexture::RenderTexture(Size size) : kept_(std::make_shared<std::optional<I
   const PixelSize pixels{toPixels(size.width), toPixels(size.height)};
   texture_ =
       Texture::create(pixels, [pixels, kept = kept_] { return *kept ? **kept : Image(pixels.width, pixels.height); });
+  // What shows is read back only when a touch asks where it is opaque, and once after each change.
+  texture_->setReader([this]() -> std::optional<Image> {
+    if (!framebuffer_.exists()) return *kept_ ? std::optional(**kept_) : std::nullopt;
+    return image();
+  });
   sprite_ = Sprite::create(texture_.get());
   Node::addChild(sprite_, 0, kNoTag);
   immortal<LiveRenderTextures>().all.push_back(this);
 }
 
-RenderTexture::~RenderTexture() { std::erase(immortal<LiveRenderTextures>().all, this); }
+RenderTexture::~RenderTexture() {
+  texture_->setReader(nullptr);
+  std::erase(immortal<LiveRenderTextures>().all, this);
+}
 
 void RenderTexture::keepAll() {
   for (RenderTexture* each : immortal<LiveRenderTextures>().all) {

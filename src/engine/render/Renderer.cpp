@@ -149,21 +149,25 @@ void Renderer::contextGone() {
 void Renderer::pushTarget(Target target) {
   flush();
   if (target.pickAbove) drawers_.clear();
+  if (target.probeAt) probeHits_.clear();
+  if (target.seeksInk) foundInk_ = false;
   targets_.push_back({std::move(target), scissors_.size()});
   applyTarget();
 }
 
 void Renderer::popTarget() {
   flush();
+  const bool probed = isProbing();
   targets_.pop_back();
   if (targets_.empty()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!probed) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   } else {
     applyTarget();
   }
 }
 
 void Renderer::applyTarget() {
+  if (isProbing()) return;
   const Target& target = targets_.back().target;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
@@ -174,6 +178,7 @@ void Renderer::applyTarget() {
 }
 
 void Renderer::clear(Rgba color) {
+  if (isProbing()) return;
   flush();
   const auto unit = [](int byte) { return static_cast<float>(byte) / 255; };
   glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
@@ -192,6 +197,7 @@ Image Renderer::readPixels() {
 
 void Renderer::drawQuad(Texture& texture, const Affine& toWorld, Rect area, Rect source, Rgba tint, Blend blend) {
   if (targets_.empty() || area.isEmpty() || (tint.a == 0 && blend == Blend{})) return;
+  if (isProbing()) return probe(texture, toWorld, area, source, tint, blend, false);
   const Affine toClip = toClip_ * toWorld;
   if (toClip.determinant() == 0 || !toClip.bounds(area).intersects({-1, -1, 2, 2}) || !texture.prepare()) return;
 
@@ -222,10 +228,44 @@ void Renderer::drawQuad(Texture& texture, const Affine& toWorld, Rect area, Rect
 }
 
 void Renderer::fill(const Affine& toWorld, const Rect& area, Rgba color, Blend blend) {
+  if (isProbing()) {
+    static const Ref<Texture> white = Texture::create(Image(1, 1, kNoTint));
+    if (!area.isEmpty() && (color.a != 0 || blend != Blend{})) {
+      probe(*white, toWorld, area, Rect::of(white->size()), color, blend, true);
+    }
+    return;
+  }
   if (white_) drawQuad(*white_, toWorld, area, Rect::of(white_->size()), color, blend);
 }
 
+void Renderer::probe(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& source, Rgba tint,
+                     Blend blend, bool coloured) {
+  // What only takes colour away from what is there shows nothing of its own.
+  if (blend.source == BlendFactor::kZero) return;
+  OpenTarget& open = targets_.back();
+  if (!open.target.probeAt) {
+    foundInk_ = foundInk_ || (coloured ? 2 * tint.a >= kOpaque : texture.hasInkIn(source));
+    return;
+  }
+  const Vec2 point = *open.target.probeAt;
+  if (scissors_.size() > open.firstScissor && !scissors_.back().contains(point)) return;
+  if (toWorld.determinant() == 0) return;
+  const Vec2 local = toWorld.inverse().apply(point);
+  if (!area.contains(local)) return;
+  const Vec2 across{(local.x - area.x) / area.width, (area.top() - local.y) / area.height};
+  const bool inked = texture.isOpaqueAt({source.x + across.x * source.width, source.y + across.y * source.height});
+  const bool opaque = inked && 2 * tint.a >= kOpaque;
+  if (open.maskThreshold) {
+    open.maskCoversProbe =
+        open.maskCoversProbe || (inked && static_cast<float>(tint.a) / kOpaque > *open.maskThreshold);
+    return;
+  }
+  if (std::ranges::find(open.masksCoverProbe, false) != open.masksCoverProbe.end()) return;
+  if (inked || coloured) probeHits_.push_back({probeDrawer_, opaque, coloured});
+}
+
 void Renderer::setDrawer(const void* drawer) {
+  probeDrawer_ = drawer;
   if (!isPicking()) return;
   drawers_.push_back(drawer);
   const size_t number = drawers_.size();
@@ -238,7 +278,7 @@ bool Renderer::isPicking() const {
 }
 
 void Renderer::flush() {
-  if (vertices_.empty()) return;
+  if (vertices_.empty() || isProbing()) return;
   const OpenTarget& open = targets_.back();
   const std::optional<float> threshold = open.maskThreshold ? open.maskThreshold : open.target.pickAbove;
   const Shader shader = open.maskThreshold ? kMask : open.target.pickAbove ? kPick : batchTinted_ ? kTinted : kPlain;
@@ -269,6 +309,7 @@ void Renderer::popScissor() {
 }
 
 void Renderer::applyScissor() {
+  if (isProbing()) return;
   const bool active = scissors_.size() > targets_.back().firstScissor;
   setEnabled(GL_SCISSOR_TEST, active);
   if (!active) return;
@@ -288,6 +329,11 @@ void Renderer::applyScissor() {
 void Renderer::beginMask(float alphaThreshold) {
   flush();
   OpenTarget& open = targets_.back();
+  if (isProbing()) {
+    open.maskThreshold = alphaThreshold;
+    open.maskCoversProbe = false;
+    return;
+  }
   if (open.target.attachStencil) open.target.attachStencil();
   if (open.maskDepth == 0) glClear(GL_STENCIL_BUFFER_BIT);
   open.maskThreshold = alphaThreshold;
@@ -296,6 +342,13 @@ void Renderer::beginMask(float alphaThreshold) {
 
 void Renderer::useMask() {
   flush();
+  if (isProbing()) {
+    OpenTarget& open = targets_.back();
+    open.maskThreshold.reset();
+    open.masksCoverProbe.push_back(open.maskCoversProbe);
+    ++open.maskDepth;
+    return;
+  }
   targets_.back().maskThreshold.reset();
   ++targets_.back().maskDepth;
   applyMask();
@@ -303,6 +356,12 @@ void Renderer::useMask() {
 
 void Renderer::endMask() {
   flush();
+  if (isProbing()) {
+    OpenTarget& open = targets_.back();
+    open.masksCoverProbe.pop_back();
+    --open.maskDepth;
+    return;
+  }
   if (targets_.back().maskDepth > 1) {
     // Takes this mask's count back, for the next one within the outer mask.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

@@ -31,6 +31,17 @@ class Renderer {
     // A picking frame: what is drawn writes, in place of its colours, the number that `setDrawer` gave whoever draws
     // it, wherever its alpha is above this. Numbers count from 1 in the red, green and blue bytes; 0 is nobody.
     std::optional<float> pickAbove;
+    // A probe: nothing is drawn, and no GL is called, but each quad that would show at this point of the target is
+    // noted, in drawing order, with who drew it and whether it is at least half opaque there.
+    std::optional<Vec2> probeAt;
+    // The same, but only noting whether anything would show anywhere.
+    bool seeksInk = false;
+  };
+
+  struct ProbeHit {
+    const void* drawer;
+    bool opaque;    // At least half opaque there.
+    bool coloured;  // A plain colour, as a shade is, not a picture.
   };
 
   // Builds what the renderer needs in the current GL context, and voids whatever lived in an earlier one.
@@ -61,9 +72,14 @@ class Renderer {
   void useMask();
   void endMask();
 
-  // Who draws what follows, for a picking frame. The drawers of the last picking frame, by number less one.
+  // Who draws what follows, for a picking frame or a probe. The drawers of the last picking frame, by number less
+  // one.
   void setDrawer(const void* drawer);
   const std::vector<const void*>& drawers() const { return drawers_; }
+  // What the last probe met, from the bottom up.
+  const std::vector<ProbeHit>& probeHits() const { return probeHits_; }
+  // Whether the last probe for ink found any.
+  bool foundInk() const { return foundInk_; }
 
   void flush();
   // Since the process began.
@@ -82,6 +98,9 @@ class Renderer {
     size_t firstScissor = 0;
     int maskDepth = 0;
     std::optional<float> maskThreshold;  // While a mask is being drawn.
+    // For a probe: whether the mask being drawn covers the point, and whether each mask in use does.
+    bool maskCoversProbe = false;
+    std::vector<bool> masksCoverProbe;
   };
 
   void applyTarget();
@@ -89,6 +108,11 @@ class Renderer {
   void applyMask();
   // Into a picking frame, and not into a mask.
   bool isPicking() const;
+  bool isProbing() const {
+    return !targets_.empty() && (targets_.back().target.probeAt || targets_.back().target.seeksInk);
+  }
+  void probe(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& source, Rgba tint, Blend blend,
+             bool coloured);
 
   std::vector<OpenTarget> targets_;
   std::vector<Rect> scissors_;
@@ -104,6 +128,9 @@ class Renderer {
   std::array<int, kShaderCount> thresholdUniforms_{};
   std::vector<const void*> drawers_;
   Rgba drawer_;
+  const void* probeDrawer_ = nullptr;
+  std::vector<ProbeHit> probeHits_;
+  bool foundInk_ = false;
   Ref<Texture> white_;
 };
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -29,7 +30,36 @@ Rect inkedPixels(const Image& image) {
           static_cast<float>(bottom - top + 1)};
 }
 
+constexpr std::uint8_t kHalfOpaque = 128;
+constexpr int kBitsPerWord = 64;
+
 }  // namespace
+
+Texture::OpacityMask::OpacityMask(const Image& image)
+    : size_(image.size()), bits_((static_cast<size_t>(size_.width) * size_.height + kBitsPerWord - 1) / kBitsPerWord) {
+  size_t index = 0;
+  for (const Rgba pixel : image.pixels()) {
+    if (pixel.a >= kHalfOpaque) bits_[index / kBitsPerWord] |= std::uint64_t{1} << (index % kBitsPerWord);
+    ++index;
+  }
+}
+
+bool Texture::OpacityMask::at(int column, int row) const {
+  if (size_.width <= 0 || size_.height <= 0) return false;
+  column = ((column % size_.width) + size_.width) % size_.width;
+  row = ((row % size_.height) + size_.height) % size_.height;
+  const size_t index = static_cast<size_t>(row) * size_.width + column;
+  return ((bits_[index / kBitsPerWord] >> (index % kBitsPerWord)) & 1U) != 0;
+}
+
+bool Texture::OpacityMask::any(int left, int top, int right, int bottom) const {
+  for (int row = std::max(top, 0); row < std::min(bottom, size_.height); ++row) {
+    for (int column = std::max(left, 0); column < std::min(right, size_.width); ++column) {
+      if (at(column, row)) return true;
+    }
+  }
+  return false;
+}
 
 Texture* Texture::create(Image image, std::string name) {
   const PixelSize size = image.size();
@@ -65,10 +95,38 @@ bool Texture::prepare() {
 void Texture::markChanged() {
   opaque_ = false;
   inked_ = Rect::of(size());
+  mask_.reset();
+  maskKnown_ = false;
+}
+
+const Texture::OpacityMask* Texture::mask() {
+  if (!maskKnown_) {
+    maskKnown_ = true;
+    const Source& fetch = reader_ ? reader_ : source_;
+    const std::optional<Image> image = fetch ? fetch() : std::nullopt;
+    if (image && !image->pixels().empty()) mask_.emplace(*image);
+  }
+  return mask_ ? &*mask_ : nullptr;
+}
+
+bool Texture::isOpaqueAt(Vec2 point) {
+  const OpacityMask* opaque = mask();
+  const auto pixel = [](float points) { return static_cast<int>(std::floor(points * kPixelsPerPoint)); };
+  return opaque && opaque->at(pixel(point.x), pixel(point.y));
+}
+
+bool Texture::hasInkIn(const Rect& part) {
+  const OpacityMask* opaque = mask();
+  if (!opaque) return false;
+  const auto pixel = [](float points) { return static_cast<int>(std::lround(points * kPixelsPerPoint)); };
+  const Rect inside = part.intersection(Rect::of(size()));
+  return opaque->any(pixel(inside.x), pixel(inside.y), pixel(inside.right()), pixel(inside.top()));
 }
 
 void Texture::upload(const Image& image) {
   opaque_ = image.isOpaque();
+  mask_.emplace(image);
+  maskKnown_ = true;
   inked_ = Affine{.a = 1 / kPixelsPerPoint, .d = 1 / kPixelsPerPoint}.bounds(inkedPixels(image));
   store(image.size(), image.pixels().data());
 }

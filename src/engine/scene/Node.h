@@ -172,6 +172,12 @@ class Node : public Object {
   // False for a point that a clipping ancestor hides.
   bool isReachableAt(Vec2 world) const;
 
+  // What a finger put down at this point would be for: the node itself, or, for one that takes touches for what it
+  // holds (a menu, a touch group), the one of those under the finger; null for none. See TouchDispatcher.
+  virtual const Node* touchTargetAt(Vec2 /*world*/) const { return this; }
+  // Of what the node takes touches for, the one that shows this node, which it holds or is; null for none.
+  virtual const Node* touchTargetShowing(const Node& /*drawn*/) const { return this; }
+
   // Returning true claims the touch.
   virtual bool onTouchBegan(const Touch& /*touch*/) { return false; }
   virtual void onTouchMoved(const Touch& /*touch*/) {}

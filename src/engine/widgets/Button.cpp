@@ -7,7 +7,7 @@ constexpr float kPressedZoom = 1.1F;
 
 }  // namespace
 
-Button::Button(ButtonSpec spec) : zooms_(spec.zoom), round_(spec.round) {
+Button::Button(ButtonSpec spec) : zooms_(spec.zoom) {
   if (spec.size) Node::setSize(*spec.size);
   setBackground(ControlState::kNormal, spec.normal);
   setBackground(ControlState::kPressed, spec.pressed);
@@ -53,14 +53,6 @@ void Button::visit(Renderer& renderer, const Affine& parentToWorld) {
   if (!zooms_ || !isPressed()) return Node::visit(renderer, parentToWorld);
   const Vec2 shift = boundingBox().centre() * (1 - kPressedZoom);
   Node::visit(renderer, parentToWorld * Affine{.a = kPressedZoom, .d = kPressedZoom, .tx = shift.x, .ty = shift.y});
-}
-
-bool Button::isOnShape(Vec2 local) const {
-  if (!round_) return Control::isOnShape(local);
-  const Vec2 off = local - round_->centre();
-  const float across = 2 * off.x / round_->width;
-  const float up = 2 * off.y / round_->height;
-  return across * across + up * up <= 1;
 }
 
 void Button::onStateChanged() {

@@ -16,9 +16,6 @@ struct ButtonSpec {
   std::optional<Size> size;  // Or else that of the normal picture.
   int priority = kControlPriority;
   bool zoom = true;
-  // For a round button: the box, in points from the lower-left corner, of the round it draws. It takes a touch only
-  // within that round, at whatever scale, so that what shows around it or through its clear corners takes its own.
-  std::optional<Rect> round;
   Callback onTap;
 };
 
@@ -50,7 +47,6 @@ class Button : public Control {
 
  protected:
   void onStateChanged() override;
-  bool isOnShape(Vec2 local) const override;
 
  private:
   void fitBackgrounds();
@@ -58,7 +54,6 @@ class Button : public Control {
   StatePictures backgrounds_{*this};
   bool selected_ = false;
   bool zooms_;
-  std::optional<Rect> round_;
 };
 
 }  // namespace engine

@@ -43,11 +43,14 @@ void Control::letGo() {
 }
 
 bool Control::isHitAt(Vec2 world) const {
-  return enabled_ && isShown() && isOnShape(toLocal(world)) && isReachableAt(world);
+  const bool onArea =
+      touchArea().contains(toLocal(world)) || (isHeld() && touchArea().contains(pressedToLocal_.apply(world)));
+  return enabled_ && isShown() && onArea && isReachableAt(world);
 }
 
 bool Control::onTouchBegan(const Touch& touch) {
   if (isHeld() || !isHitAt(touch.location)) return false;
+  pressedToLocal_ = worldTransform().inverse();
   finger_ = touch.id;
   touch_ = touch;
   setPressed(true);
@@ -63,7 +66,7 @@ void Control::onTouchMoved(const Touch& touch) {
 
 void Control::onTouchEnded(const Touch& touch) {
   if (!follow(touch)) return;
-  // Asked while the finger is still held, as at each move, so that a shape that widens for a held finger keeps it.
+  // Asked while the finger is still held, as at each move.
   const bool inside = isHitAt(touch.location);
   letGo();
   send(inside ? ControlEvent::kUpInside : ControlEvent::kUpOutside);

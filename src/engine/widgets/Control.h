@@ -48,7 +48,9 @@ class Control : public Node {
   void letGo();
 
   // Whether a finger at this point of the window is on the control. It never is while the control is disabled, hidden
-  // or clipped away, so a release then counts as outside.
+  // or clipped away, so a release then counts as outside. A finger that went down on it stays on it, up to its
+  // release, also wherever its touch area lay when the finger went down, so that a control that beats, shrinks or
+  // moves from under a still finger loses no tap.
   bool isHitAt(Vec2 world) const;
 
   bool onTouchBegan(const Touch& touch) override;
@@ -60,9 +62,6 @@ class Control : public Node {
  protected:
   // In the control's own space.
   virtual Rect touchArea() const { return Rect::of(size()); }
-  // Whether a point of the control's own space is on it: anywhere in its touch area, unless its shape says otherwise.
-  // While it is held, up to the finger's release, a shape may reach further, to keep a finger that began on it.
-  virtual bool isOnShape(Vec2 local) const { return touchArea().contains(local); }
   // After it was enabled, disabled, pressed or released.
   virtual void onStateChanged() {}
 
@@ -79,6 +78,7 @@ class Control : public Node {
   std::shared_ptr<const std::vector<Binding>> bindings_;
   std::optional<int> finger_;
   Touch touch_;
+  Affine pressedToLocal_;  // From the window to the control's space, as it was when the finger went down.
   bool enabled_ = true;
   bool pressed_ = false;
 };

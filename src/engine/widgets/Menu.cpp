@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include "engine/input/TouchDispatcher.h"
+
 #include <cmath>
 
 namespace engine {
@@ -32,9 +34,25 @@ void Menu::align(Vec2 direction, float padding) {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
   if (!enabled_ || !isShown() || !isReachableAt(world)) return nullptr;
+  std::vector<MenuItem*> under;
   for (Node* child : children()) {
     auto* item = dynamic_cast<MenuItem*>(child);
-    if (item && item->isVisible() && item->isEnabled() && item->covers(world)) return item;
+    if (item && item->isVisible() && item->isEnabled() && item->covers(world)) under.push_back(item);
+  }
+  if (under.size() > 1) {
+    const Node* seen = touchDispatcher().seenAt(world).target;
+    for (MenuItem* item : under) {
+      if (item == seen) return item;
+    }
+  }
+  return under.empty() ? nullptr : under.front();
+}
+
+const Node* Menu::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node && node != this; node = node->parent()) {
+    if (node->parent() != this) continue;
+    const auto* item = dynamic_cast<const MenuItem*>(node);
+    return item && item->isVisible() && item->isEnabled() ? item : nullptr;
   }
   return nullptr;
 }

@@ -25,8 +25,12 @@ class Menu : public Layer {
   void alignInRow(float padding);
   void alignInColumn(float padding);
 
-  // The item that a finger at this point of the window would select, or null.
+  // The item that a finger at this point of the window would select, or null: of several whose boxes hold it, the
+  // one seen on top there.
   MenuItem* itemAt(Vec2 world) const;
+
+  const Node* touchTargetAt(Vec2 world) const override { return itemAt(world); }
+  const Node* touchTargetShowing(const Node& drawn) const override;
 
   void setOpacity(int opacity) override;
   void setColor(Color color) override;

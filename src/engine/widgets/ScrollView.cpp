@@ -58,6 +58,17 @@ void ScrollView::removeChild(Node* child, Cleanup cleanup) {
   container_->removeChild(child, cleanup);
 }
 
+const Node* ScrollView::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node; node = node->parent()) {
+    if (node->parent() != container_) continue;
+    const Rect view = worldBox();
+    const Rect box = node->worldBox();
+    const bool background = box.contains(view.origin()) && box.contains(view.at(kTopRight));
+    return background ? nullptr : node;
+  }
+  return nullptr;
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
   if (finger_ || !isShown() || !covers(touch.location) || !isReachableAt(touch.location)) return false;
   finger_ = touch.id;

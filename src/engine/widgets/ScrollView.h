@@ -45,6 +45,9 @@ class ScrollView : public Layer {
   void addChild(Node* child, int z, int tag) override { container_->addChild(child, z, tag); }
   void removeChild(Node* child, Cleanup cleanup = Cleanup::kYes) override;
 
+  // What it holds and shows, not its plain background: a child of the content smaller than the view.
+  const Node* touchTargetShowing(const Node& drawn) const override;
+
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;

@@ -1,5 +1,6 @@
 #include "engine/widgets/TouchGroup.h"
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {
@@ -15,6 +16,13 @@ bool isTouchable(const Node* node) {
 
 bool isScrollView(const Node* node) { return dynamic_cast<const ScrollView*>(node) != nullptr; }
 
+bool holds(const Node* ancestor, const Node* node) {
+  for (; node; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TouchGroup::TouchGroup() {
@@ -22,7 +30,36 @@ TouchGroup::TouchGroup() {
   Node::setTouchEnabled(true);
 }
 
-bool TouchGroup::onTouchBegan(const Touch& touch) { return holders_.empty() && offer(this, touch); }
+const Node* TouchGroup::touchTargetAt(Vec2 world) const {
+  const Node* seen = touchDispatcher().seenAt(world).target;
+  if (seen && seen != this && isTouchable(seen) && seen->covers(world) && holds(this, seen)) return seen;
+  return widgetAt(*this, world);
+}
+
+const Node* TouchGroup::widgetAt(const Node& node, Vec2 world) const {
+  for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+    if (!(*child)->isVisible()) continue;
+    if (const Node* found = widgetAt(**child, world)) return found;
+  }
+  return &node != this && isTouchable(&node) && node.covers(world) && node.isShown() ? &node : nullptr;
+}
+
+const Node* TouchGroup::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node && node != this; node = node->parent()) {
+    // The plain background of a view that only scrolls is nobody's to tap.
+    if (isTouchable(node)) return isScrollView(node) ? node->touchTargetShowing(drawn) : node;
+  }
+  return nullptr;
+}
+
+bool TouchGroup::onTouchBegan(const Touch& touch) {
+  if (!holders_.empty()) return false;
+  // A widget whose touch area holds the finger makes way for the one seen there, unless that one refuses it.
+  seen_ = touchDispatcher().seenAt(touch.location);
+  const bool claimed = offer(this, touch);
+  seen_.reset();
+  return claimed || offer(this, touch);
+}
 
 void TouchGroup::onTouchMoved(const Touch& touch) {
   const bool scrolls = holders_.size() > 1 && distance(touch.startLocation, touch.location) > kDragDistance;
@@ -50,7 +87,9 @@ bool TouchGroup::offer(Node* node, const Touch& touch) {
   bool claimed = false;
   for (auto child = children.rbegin(); child != children.rend() && !claimed; ++child) claimed = offer(*child, touch);
 
-  if ((claimed && !isScrollView(node)) || !isTouchable(node) || !node->onTouchBegan(touch)) return claimed;
+  if ((claimed && !isScrollView(node)) || !isTouchable(node)) return claimed;
+  if (seen_ && !isScrollView(node) && TouchDispatcher::givesWay(*node, *seen_)) return claimed;
+  if (!node->onTouchBegan(touch)) return claimed;
   holders_.emplace_back(node);
   return true;
 }

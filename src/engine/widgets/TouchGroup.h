@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -35,6 +38,10 @@ class TouchGroup : public Layer {
 
   TouchGroup();
 
+  // The widget under the finger: the one seen on top there, where one is.
+  const Node* touchTargetAt(Vec2 world) const override;
+  const Node* touchTargetShowing(const Node& drawn) const override;
+
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
@@ -43,10 +50,13 @@ class TouchGroup : public Layer {
 
  private:
   bool offer(Node* node, const Touch& touch);
+  const Node* widgetAt(const Node& node, Vec2 world) const;
   static void deliver(std::vector<Ref<Node>> widgets, void (Node::*handler)(const Touch&), const Touch& touch);
 
   // The widget under the finger, then the scroll views round it.
   std::vector<Ref<Node>> holders_;
+  // While a finger is first offered: what is seen under it, which the widgets make way for.
+  std::optional<TouchDispatcher::Seen> seen_;
 };
 
 }  // namespace engine

@@ -41,13 +41,6 @@ constexpr float kCounterFontSize = 13;
 constexpr float kValueAt = 0.45F;
 // How far into its picture the plus is drawn: the picture is larger, to be easy to tap.
 constexpr float kPlusDrawnFrom = 11;
-// Where the back and next buttons take a touch: the rounds that they draw, with their shades. What shows in the
-// pictures' clear corners, such as the coin bag falling in under the bar, takes its own.
-constexpr Rect kBackRound{5, 0, 42, 44};
-constexpr Rect kForwardRound{0.5F, 0, 42, 44};
-// Where a plus takes a touch: a little beyond the round it draws, and clear of the picture's empty corners, which a
-// beating button beside it may stand under.
-constexpr Rect kPlusRound{9, 5, 30, 30};
 constexpr Color kSkipPriceColor{5, 102, 147};
 
 }  // namespace
@@ -73,18 +66,15 @@ bool TitleBarLayer::init() {
 }
 
 void TitleBarLayer::addCornerButtons() {
-  leftButton_ =
-      place(this, Button::create({.normal = kBack, .priority = kPriority, .round = kBackRound}), {.visible = false});
+  leftButton_ = place(this, Button::create({.normal = kBack, .priority = kPriority}), {.visible = false});
   leftButton_->setPosition({leftButton_->width() / 2 - 2, height() - leftButton_->height() / 2 + 1});
 
-  const auto addAtRight = [this](std::string_view normal, std::string_view pressed, int z,
-                                 std::optional<Rect> round = {}) {
-    Button* button =
-        Button::create({.normal = normal, .pressed = pressed, .priority = kPriority, .zoom = false, .round = round});
+  const auto addAtRight = [this](std::string_view normal, std::string_view pressed, int z) {
+    Button* button = Button::create({.normal = normal, .pressed = pressed, .priority = kPriority, .zoom = false});
     const Vec2 inset{1 - button->width() / 2, 1 - button->height() / 2};
     return place(this, button, {.at = kTopRight, .points = inset, .z = z, .visible = false});
   };
-  rightButton_ = addAtRight(kForward, {}, 0, kForwardRound);
+  rightButton_ = addAtRight(kForward, {}, 0);
   nextButton_ = addAtRight(kPaidSkip, kPaidSkipPressed, 1);
   place(nextButton_, Label::create(localized("2"), {.size = 11, .color = kSkipPriceColor}),
         {.at = {0.55F, 0.17F}, .z = 1});
@@ -106,12 +96,8 @@ Sprite* TitleBarLayer::addCounter(float across, std::string_view icon, Amount* v
 }
 
 Button* TitleBarLayer::plusButton(Callback onTap) {
-  return Button::create({.normal = kPlus,
-                         .pressed = kPlusPressed,
-                         .priority = kPriority,
-                         .zoom = false,
-                         .round = kPlusRound,
-                         .onTap = std::move(onTap)});
+  return Button::create(
+      {.normal = kPlus, .pressed = kPlusPressed, .priority = kPriority, .zoom = false, .onTap = std::move(onTap)});
 }
 
 void TitleBarLayer::addGameButtons() {

@@ -1,8 +1,5 @@
 #include "game/screens/VideoGetCoin.h"
 
-#include <algorithm>
-#include <map>
-
 #include "bridge/PXSpread.h"
 #include "game/state/CoinService.h"
 #include "kit/KrIAPScene.h"
@@ -39,48 +36,6 @@ Heights heightsOf(VideoGetCoin::Place place) {
   return kByPlace[static_cast<int>(place) - 1];
 }
 
-// The pixels of each of the bag's pictures, read once, when a touch first asks. Null for one that cannot be read.
-const Image* pixelsOf(const std::string& picture) {
-  static std::map<std::string, std::optional<Image>, std::less<>> known;
-  auto found = known.find(picture);
-  if (found == known.end()) found = known.emplace(picture, Image::load(picture)).first;
-  const std::optional<Image>& pixels = found->second;
-  return pixels && pixels->width() > 0 && pixels->height() > 0 ? &*pixels : nullptr;
-}
-
-// Whether the sprite draws at least half opaque at that point of its own space. A picture whose pixels cannot be
-// read counts as drawn all over.
-bool drawsAt(const Sprite& sprite, Vec2 local) {
-  const SpriteFrame& frame = sprite.frame();
-  if (!frame.texture || frame.area.isEmpty() || !frame.area.contains(local)) return false;
-  const Image* pixels = pixelsOf(frame.texture->name());
-  if (!pixels) return true;
-  const float perPoint = static_cast<float>(pixels->width()) / frame.texture->size().width;
-  const Vec2 across{(local.x - frame.area.x) / frame.area.width, (frame.area.top() - local.y) / frame.area.height};
-  const int column = static_cast<int>((frame.source.x + across.x * frame.source.width) * perPoint);
-  const int row = static_cast<int>((frame.source.y + across.y * frame.source.height) * perPoint);
-  constexpr int kHalfOpaque = 128;
-  return pixels->at(std::clamp(column, 0, pixels->width() - 1), std::clamp(row, 0, pixels->height() - 1)).a >=
-         kHalfOpaque;
-}
-
-// The bag's button. A touch begins on it only where the sack of the moment is drawn, so that what shows round the
-// sack takes its own. The finger then stays on it anywhere in its box, up to its release, so that the sack's wobble
-// loses no tap.
-class BagButton : public Button {
- public:
-  BagButton(ButtonSpec spec, Sprite* picture) : Button(std::move(spec)), picture_(picture) {}
-
- protected:
-  bool isOnShape(Vec2 local) const override {
-    if (!Button::isOnShape(local)) return false;
-    return isHeld() || drawsAt(*picture_, picture_->toLocal(toWorld(local)));
-  }
-
- private:
-  Ref<Sprite> picture_;
-};
-
 }  // namespace
 
 VideoGetCoin::VideoGetCoin(Place place, TitleBarLayer* bar, Arrival arrival)
@@ -108,12 +63,10 @@ void VideoGetCoin::loadCBCoinNewModule() {
 
   bagPicture_ = Sprite::create(kBagFrames.front());
   const float x = bagPicture_->width();
-  bag_ = make<BagButton>(ButtonSpec{.normal = kNothing,
-                                    .size = bagPicture_->size(),
-                                    .priority = kBagPriority,
-                                    .zoom = false,
-                                    .onTap = [this] { addCoinBtnCallback(); }},
-                         bagPicture_);
+  bag_ = Button::create(
+      {.normal = kNothing, .size = bagPicture_->size(), .priority = kBagPriority, .zoom = false, .onTap = [this] {
+         addCoinBtnCallback();
+       }});
   place(bag_, bagPicture_, {.at = kCentre});
 
   const Heights rest = heightsOf(place_);

@@ -6,8 +6,7 @@
 namespace sweetshop {
 
 // A bag that drops in from above and offers a video for coins. Once the video is watched it flies into the title
-// bar's counter, pays, and comes back a little later. It takes the touches that begin on the sack as it is drawn at
-// that moment, before anything of the screen under it.
+// bar's counter, pays, and comes back a little later. It takes touches before anything of the screen under it.
 class VideoGetCoin : public Layer {
  public:
   // How high the bag comes to rest.
@@ -45,7 +44,6 @@ class VideoGetCoin : public Layer {
   void watchVideo();
   void BuyPopLayerClose();
   void flyToCounter(int coins);
-  // How far its place would have the bag sink into the controls below it.
 
   Place place_;
   Arrival arrival_;

@@ -8,10 +8,9 @@ namespace sweetshop {
 
 constexpr auto kMoreGames = "ui_moregames.png";
 // The round, and under it 2 points of shadow.
-constexpr Rect kRound{3, 4, 42, 42};
 constexpr Rect kDrawn{3, 2, 42, 44};
 
-MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames, .round = kRound}, 2, kDrawn) {
+MoreGamesButton::MoreGamesButton() : PulsingButton({.normal = kMoreGames}, 2, kDrawn) {
   on(ControlEvent::kDown, toMore);
   setVisible(AppConfig::getInstance()->getIsMoreGame());
 }

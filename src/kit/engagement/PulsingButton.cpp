@@ -24,13 +24,6 @@ void PulsingButton::stopAnimation() {
   setScale(1);
 }
 
-bool PulsingButton::isOnShape(Vec2 local) const {
-  if (!isHeld() || scale() >= kSwell) return Button::isOnShape(local);
-  // It grows about its anchor: a point of the grown round lies, at the size of the moment, that much further out.
-  const Vec2 pivot = size().at(anchor());
-  return Button::isOnShape(pivot + (local - pivot) * (scale() / kSwell));
-}
-
 void PulsingButton::keepInside(const Rect& area, float scale) {
   // It grows about its anchor, so each edge lies furthest out at one size or the other.
   const Vec2 pivot = size().at(anchor());

@@ -10,9 +10,7 @@ class PulsingButton : public Button {
   // How much larger than its own size it grows at each beat.
   static constexpr float kSwell = 1.2F;
 
-  // Its ButtonSpec names the round that the picture draws, which alone takes touches, however large the beat has made
-  // it; `drawn` is the box of all that it draws, the faint shadow under its foot too, which lets what lies under it
-  // show through.
+  // `drawn` is the box of all that it draws, the faint shadow under its foot too.
   PulsingButton(ButtonSpec spec, float restSeconds, const Rect& drawn)
       : Button(spec), restSeconds_(restSeconds), drawn_(drawn) {}
 
@@ -22,11 +20,6 @@ class PulsingButton : public Button {
 
   // Moves it as little as keeps what it draws inside that part of its parent, at its own size and grown to `scale`.
   void keepInside(const Rect& area, float scale = kSwell);
-
- protected:
-  // A finger that began on it stays on it, up to its release, wherever the round reaches at the top of the beat, so
-  // that a beat that shrinks the round from under the finger loses no tap.
-  bool isOnShape(Vec2 local) const override;
 
  private:
   float restSeconds_;

@@ -120,6 +120,115 @@ TEST_F(TouchDispatcherTest, AHeldFingerIsNeverStranded) {
   EXPECT_THAT(diary, ElementsAre("a down", "a lost"));
 }
 
+// Where a tap lands: what is seen on top takes it, and where nothing else that takes taps is seen, the control whose
+// touch area holds it, so that a near miss counts.
+class TapRuleTest : public GameTest {
+ protected:
+  static constexpr auto kPlus = "ui/jia1.png";  // A round drawn in a larger clear square.
+  static constexpr auto kOpaque = "uiall/uiall_bj_3.jpg";
+
+  void SetUp() override { layer_ = plainLayer(); }
+
+  Button* button(std::string_view picture, Vec2 at, int* taps, int z = 0, std::optional<Size> size = {}) {
+    return place(layer_, Button::create({.normal = picture, .size = size, .onTap = [taps] { ++*taps; }}),
+                 {.points = at, .z = z});
+  }
+
+  // An opaque picture over that box of its parent.
+  static Sprite* patch(Node* parent, const Rect& box) {
+    Sprite* sprite = place(parent, kOpaque, {.points = box.origin(), .anchor = kBottomLeft});
+    sprite->setScale(box.width / sprite->width(), box.height / sprite->height());
+    return sprite;
+  }
+
+  Node* layer_ = nullptr;
+};
+
+TEST_F(TapRuleTest, ANearMissReachesAButtonWhereNothingElseIsSeenAndGivesWayToOneThatIs) {
+  int plus = 0;
+  int under = 0;
+  // Drawn under the plus, but served after it, since it was added before.
+  Button* below = button(kOpaque, {-100, 180}, &under, 0, Size{30, 30});
+  const Button* round = button(kPlus, {100, 200}, &plus, 1);
+  const Vec2 corner = round->worldBox().origin() + Vec2{1.5F, 1.5F};
+  tap(corner);
+  EXPECT_EQ(plus, 1) << "a tap in the clear corner of its picture, with nothing beside it";
+
+  below->setPosition({80, 180});
+  tap(corner);
+  tap(round->worldBox().centre());
+  EXPECT_EQ(plus, 2);
+  EXPECT_EQ(under, 1) << "seen through the clear corner";
+
+  below->setEnabled(false);
+  tap(corner);
+  EXPECT_EQ(plus, 3) << "a disabled button takes nothing from it";
+  below->setEnabled(true);
+
+  // A shade over the whole window hides what is under it.
+  place(layer_, ColorLayer::create(kBlack, 100), {.z = 5});
+  tap(corner);
+  EXPECT_EQ(plus, 4);
+  EXPECT_EQ(under, 1);
+}
+
+TEST_F(TapRuleTest, WhatAViewThatScrollsShowsIsSeenButNotItsPlainBackground) {
+  int plus = 0;
+  ScrollView* wall = place(layer_, ScrollView::create({200, 200}, ScrollDirection::kVertical), {.points = {20, 20}});
+  wall->setContentSize({200, 400});
+  patch(wall, {0, 0, 200, 400});
+  const Button* round = button(kPlus, {60, 200}, &plus, 1);
+  const Vec2 corner = round->worldBox().origin() + Vec2{1.5F, 1.5F};
+  tap(corner);
+  EXPECT_EQ(plus, 1) << "the wall's background";
+
+  patch(wall, {10, 150, 30, 30});
+  tap(corner);
+  EXPECT_EQ(plus, 1) << "a medal on the wall";
+}
+
+TEST_F(TapRuleTest, AClearButtonLaidInAPictureStandsForWhatThePictureShows) {
+  int board = 0;
+  int plus = 0;
+  Sprite* clipboard = place(layer_, Sprite::create(), {.points = {100, 100}, .anchor = kBottomLeft});
+  clipboard->setSize({100, 100});
+  patch(clipboard, {0, 0, 100, 100});
+  place(clipboard, Button::create({.normal = "invisable.png", .size = clipboard->size(), .onTap = [&] { ++board; }}),
+        {.at = kCentre, .z = 1});
+  const Button* round = button(kPlus, {200, 200}, &plus, 1);
+  tap(round->worldBox().origin() + Vec2{1.5F, 1.5F});
+  EXPECT_EQ(board, 1);
+  EXPECT_EQ(plus, 0);
+  tap(round->worldBox().at(kTopRight) - Vec2{1.5F, 1.5F});
+  EXPECT_EQ(plus, 1) << "beyond the board";
+}
+
+TEST_F(TapRuleTest, ALayerOverTheWholeWindowTakesNothingFromAButtonByItsOwnPictures) {
+  int plus = 0;
+  Layer* cover = place(layer_, Layer::create());
+  cover->setTouchMode(TouchMode::kSwallow);
+  cover->setTouchPriority(2);
+  cover->setTouchEnabled(true);
+  patch(cover, Rect::of(windowSize()));
+  const Button* round = button(kPlus, {160, 160}, &plus, 1);
+  tap(round->worldBox().origin() + Vec2{1.5F, 1.5F});
+  EXPECT_EQ(plus, 1);
+}
+
+// A control that beats, shrinks or moves keeps a finger that went down on it, wherever its area lay then.
+TEST_F(TapRuleTest, AFingerStaysOnAButtonWhereItsAreaLayWhenTheFingerWentDown) {
+  int taps = 0;
+  Button* round = button(kPlus, {160, 160}, &taps, 1);
+  for (const auto& [release, tapped] : {std::pair{Vec2{160 + 22, 160}, 1}, {Vec2{160 + 27, 160}, 0}}) {
+    round->setScale(1.2F);
+    down(release);
+    round->setScale(1);
+    up(release);
+    EXPECT_EQ(taps, tapped) << release.x;
+    taps = 0;
+  }
+}
+
 TEST_F(TouchDispatcherTest, TheAccelerometerHasOneReceiver) {
   Listener* first = listen("first");
   Listener* second = listen("second");

@@ -208,13 +208,14 @@ TEST_P(ShopInEveryWindow, ScrolledToTheEndTheLastPricesStandClearOfTheList) {
   EXPECT_TRUE(std::ranges::any_of(tags, [&](const Seen& tag) { return std::abs(tag.box.y - saltFoot) < 0.01F; }));
 }
 
-TEST_P(ShopInEveryWindow, TheListTakesOnlyTheTouchesThatLandWhereItIsDrawn) {
+TEST_P(ShopInEveryWindow, TheListLeavesToTheShopsFoodsTheTouchesOnWhatIsSeenOfThem) {
   launch({.size = {GetParam().width, GetParam().height}});
   enterShop(GetParam().goods, 50);
   const auto list = [this] { return waitFor("hall/ui_slb.png").box; };
   const float collapsed = list().y;
-  // The picture leaves 16 points above the board, and the knob on the list's tab rises 14 points into them.
-  for (const float x : {40.0F, 120.0F, 250.0F}) {
+  // The picture leaves 16 points above the board, where the shop's lowest foods show; the knob on the list's tab
+  // rises 14 points into them.
+  for (const float x : {40.0F, 120.0F}) {
     tap(Vec2{x, list().top() - 4});
     wait(1.6F);
     EXPECT_NEAR(list().y, collapsed, 0.01F) << x;

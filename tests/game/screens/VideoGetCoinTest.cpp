@@ -59,9 +59,9 @@ TEST_F(CoinBagTest, DropsInAfterThreeSecondsAndSaysWhenThereIsNoVideo) {
   EXPECT_FALSE(sees(ofClass("WarningPopLayer")));
 }
 
-// The sack hops as it wobbles, and its foot lifts off the lowest points it covers. A touch begins on it only where it
-// is drawn, and a press that began there taps it, wherever the sack has hopped to by the release.
-TEST_F(CoinBagTest, ATapBeginsOnlyOnTheSackAndLastsThroughItsWobble) {
+// The sack hops as it wobbles, and its foot lifts off the lowest points it covers. A press that began on it taps it,
+// wherever the sack has hopped to by the release, and with nothing else there a tap just off the sack counts too.
+TEST_F(CoinBagTest, ATapOnOrJustOffTheSackLastsThroughItsWobble) {
   wait(5);
   const Rect bag = waitFor("ui/ui_jbt_1.png").box;
   const Vec2 foot{bag.centre().x, bag.y + 4.5F};
@@ -72,9 +72,9 @@ TEST_F(CoinBagTest, ATapBeginsOnlyOnTheSackAndLastsThroughItsWobble) {
   EXPECT_EQ(calls("showMessageBox").size(), 1U);
 
   tap(foot);
-  EXPECT_EQ(calls("showMessageBox").size(), 1U) << "the foot has lifted off";
+  EXPECT_EQ(calls("showMessageBox").size(), 2U) << "the foot has lifted off, and nothing else is there";
   tap(bag.centre());
-  EXPECT_EQ(calls("showMessageBox").size(), 2U);
+  EXPECT_EQ(calls("showMessageBox").size(), 3U);
 }
 
 TEST_F(CoinBagTest, PaysAgainWhenItLandsOnTheCounterAndComesBack) {

@@ -1,5 +1,7 @@
 #include "kit/engagement/PulsingButton.h"
 
+#include "engine/input/TouchDispatcher.h"
+
 #include "kit/engagement/DailyTaskButton.h"
 #include "kit/engagement/MoreGamesButton.h"
 #include "support/GameTest.h"
@@ -11,11 +13,15 @@ constexpr auto kGamepad = "store/ui_game_1.png";
 
 using PulsingButtonTest = GameTest;
 
-// So that whatever shows beside it, or through its picture's clear parts and its faint shadow, takes its own touches.
-TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereWhatLiesUnderShows) {
+// Whatever takes taps and shows through its picture's clear parts and its faint shadow takes its own; where nothing
+// else is seen, a tap anywhere in its picture reaches it, at rest and at the top of the beat.
+TEST_F(PulsingButtonTest, ItTakesTheTapsOnItsPictureButWhatShowsThroughItTakesItsOwn) {
   Node* layer = plainLayer();
   for (const auto& [button, picture] : {std::pair<PulsingButton*, const char*>{DailyTaskButton::create(), kGamepad},
                                         {MoreGamesButton::create(), "ui_moregames.png"}}) {
+    // Drawn under it, and served after it.
+    Button* under = place(layer, Button::create({.normal = "uiall/uiall_bj_3.jpg", .size = Size{100, 100}}),
+                          {.at = kCentre, .z = -1});
     place(layer, button, {.at = kCentre})->setVisible(true);
     const Image image = Image::load(picture).value();
     const int perPoint = image.width() / static_cast<int>(button->width());
@@ -31,20 +37,31 @@ TEST_F(PulsingButtonTest, ATouchLandsOnItWhereItsPictureIsDrawnAndNotWhereWhatLi
       }
       return true;
     };
-    for (const float scale : {1.0F, PulsingButton::kSwell}) {
-      button->setScale(scale);
-      int astray = 0;
-      for (int row = 0; row < image.height(); ++row) {
-        for (int column = 0; column < image.width(); ++column) {
-          const Vec2 local{(static_cast<float>(column) + 0.5F) / static_cast<float>(perPoint),
-                           (static_cast<float>(image.height() - row) - 0.5F) / static_cast<float>(perPoint)};
-          const bool hit = button->isHitAt(button->toWorld(local));
-          const int alpha = image.at(column, row).a;
-          astray += (alpha == 255 && !hit) || (hit && showsThroughAround(column, row));
+    const auto takerAt = [](Vec2 point) -> const Node* {
+      const std::vector<Ref<Node>> claimants = touchDispatcher().probe(point, [] { return true; });
+      return claimants.empty() ? nullptr : claimants.back().get();
+    };
+    for (const bool covered : {true, false}) {
+      under->setVisible(covered);
+      for (const float scale : {1.0F, PulsingButton::kSwell}) {
+        button->setScale(scale);
+        int astray = 0;
+        for (int row = 0; row < image.height(); row += 2) {
+          for (int column = 0; column < image.width(); column += 2) {
+            const Vec2 local{(static_cast<float>(column) + 0.5F) / static_cast<float>(perPoint),
+                             (static_cast<float>(image.height() - row) - 0.5F) / static_cast<float>(perPoint)};
+            const Node* taker = takerAt(button->toWorld(local));
+            const bool own = image.at(column, row).a == 255;
+            const bool through = covered && showsThroughAround(column, row);
+            astray += (own && taker != button) || (through && taker != under) || (!covered && taker != button);
+          }
         }
+        EXPECT_EQ(astray, 0) << picture << " at " << scale << (covered ? " over a button" : " alone");
       }
-      EXPECT_EQ(astray, 0) << picture << " at " << scale;
     }
+    button->setScale(1);
+    button->removeFromParent();
+    under->removeFromParent();
   }
 }
 

@@ -1,7 +1,5 @@
 #include "game/screens/shop/ShoppingListLayer.h"
 
-#include <algorithm>
-
 #include "game/screens/ButtonBehindDialogs.h"
 #include "game/state/GameService.h"
 
@@ -25,48 +23,6 @@ constexpr float kRows = 6;
 // Between the recipe's rows and the others, in rows.
 constexpr float kGap = 0.3F;
 
-// What the clipboard's picture draws, in fractions of it: the board with the tab on its top edge, and the round top of
-// the tab's knob, which rises into the room that the picture leaves above the board.
-constexpr Rect kBoard{0, 0, 1, 0.96F};
-constexpr Rect kKnob{0.495F, 0.96F, 0.085F, 0.035F};
-
-// Within the half of an ellipse that stands on the bottom edge of `box`, filling it.
-bool isUnderArch(Vec2 point, const Rect& box) {
-  const float across = (point.x - box.centre().x) / (box.width / 2);
-  const float up = (point.y - box.y) / box.height;
-  return up >= 0 && across * across + up * up <= 1;
-}
-
-// The auto-buy pill, in points from its picture's lower-left corner, with its shade.
-constexpr Rect kPill{1, 2, 82, 39};
-
-// A button that beats, but takes a touch only on the pill that it draws: the foods around show through its corners.
-class AutoBuyButton : public ButtonBehindDialogs {
- public:
-  using ButtonBehindDialogs::ButtonBehindDialogs;
-
- protected:
-  bool isOnShape(Vec2 local) const override {
-    const float radius = kPill.height / 2;
-    const Vec2 spine{std::clamp(local.x, kPill.x + radius, kPill.right() - radius), kPill.y + radius};
-    return distance(local, spine) <= radius;
-  }
-};
-
-// As large as the clipboard, but a touch where the picture draws nothing goes on to what shows there.
-class ClipboardPanel : public ButtonBehindDialogs {
- public:
-  using ButtonBehindDialogs::ButtonBehindDialogs;
-
- protected:
-  bool isOnShape(Vec2 local) const override {
-    const auto inPoints = [&](const Rect& part) {
-      return Rect{part.x * width(), part.y * height(), part.width * width(), part.height * height()};
-    };
-    return inPoints(kBoard).contains(local) || isUnderArch(local, inPoints(kKnob));
-  }
-};
-
 }  // namespace
 
 bool ShoppingListLayer::init() {
@@ -74,13 +30,13 @@ bool ShoppingListLayer::init() {
   loadDataInfo();
   showFull(false, false);
 
-  controlPanel_ = make<ClipboardPanel>(
-      ButtonSpec{.normal = kInvisible, .size = bgSprite_->size(), .priority = kPanelPriority, .onTap = [this] {
-                   swithShowOrHide();
-                 }});
+  controlPanel_ = ButtonBehindDialogs::create(
+      {.normal = kInvisible, .size = bgSprite_->size(), .priority = kPanelPriority, .onTap = [this] {
+         swithShowOrHide();
+       }});
   place(bgSprite_, controlPanel_, {.at = kCentreLeft, .points = {width() / 2, 0}});
 
-  autoBuyButton_ = make<AutoBuyButton>(ButtonSpec{.normal = kAutoBuy, .priority = kPanelPriority - 1});
+  autoBuyButton_ = ButtonBehindDialogs::create({.normal = kAutoBuy, .priority = kPanelPriority - 1});
   place(bgSprite_, autoBuyButton_, {.at = {0.2F, 0.92F}});
   autoBuyButton_->run(forever(sequence(delay(0.8F), scaleTo(0.2F, 1.2F), scaleTo(0.2F, 1), delay(0.5F))));
   return true;
