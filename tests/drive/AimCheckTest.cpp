@@ -69,7 +69,7 @@ std::vector<std::string> aimedAt(drive::Harness& harness) {
   return found;
 }
 
-// Takes every touch offered to it, wherever it is.
+// Takes every touch on what holds it.
 template <class Base>
 class Grabbing : public Base {
  public:
@@ -78,9 +78,16 @@ class Grabbing : public Base {
     Node::setTouchPriority(priority);
     Node::setTouchEnabled(true);
   }
-  bool onTouchBegan(const Touch& /*touch*/) override { return true; }
+  bool onTouchBegan(const Touch& touch) override { return Base::parent()->covers(touch.location); }
 };
 using Grabber = Grabbing<Sprite>;
+
+// Takes touches for nothing but what is in it.
+class Panel : public Sprite {
+ public:
+  Panel() { Node::setTouchEnabled(true); }
+  bool onTouchBegan(const Touch& /*touch*/) override { return false; }
+};
 using Catcher = Grabbing<Layer>;
 
 // A control's clear margin reaches it as well as what it draws, so a touch shrunk to a round inside its picture fails.
@@ -112,21 +119,31 @@ TEST_F(AimCheckTest, FindsWhatTakesTheTapsOfAnItemOrAWidgetOfAGroupThatCoversThe
                                                     "MenuItem ui/ui_next_1.png / Button ui/jia1.png"));
 }
 
-// A control that holds another is aimed at too, where it is seen itself.
+// A control that holds another is aimed at too, where it is seen itself. A panel that takes no touch itself may
+// let what it holds take those that their touch areas reach.
 TEST_F(AimCheckTest, FindsAControlInsideAnotherThatTakesItsHoldersTaps) {
   Node* layer = plainLayer();
-  Button* food = place(layer, Button::create({.normal = "ui/ui_front_1.png"}), {.at = kCentre});
-  place(food, make<Grabber>(-200), {.at = {0.5F, 0.5F}})->setPicture("ui/jia1.png");
+  Sprite* panel = place(layer, make<Panel>(), {.at = {0.5F, 0.3F}});
+  panel->setPicture("ui/ui_kuang.png");
+  place(panel, Button::create({.normal = "ui/ui_next_1.png", .size = Size{60, 60}}), {.at = kCentre});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  Button* food = place(layer, Button::create({.normal = "ui/ui_front_1.png"}), {.at = {0.5F, 0.7F}});
+  place(food, make<Grabber>(-200), {.at = kCentre})->setPicture("ui/jia1.png");
   EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_front_1.png / Grabbing<Sprite> ui/jia1.png"));
 }
 
 // A layer over the whole window that takes every tap is let pass only while something of it is seen: a pop-up's
-// shade, say.
+// shade, say, or a hint.
 TEST_F(AimCheckTest, FindsAnUnseenLayerOverTheWindowThatTakesEveryTap) {
   Node* layer = plainLayer();
   place(layer, Button::create({.normal = "ui/ui_next_1.png"}), {.at = kCentre});
   Catcher* catcher = place(layer, make<Catcher>(-300), {.z = 5});
   EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_next_1.png / Grabbing<Layer>"));
+  // One that draws nothing belongs to what is put above it, as a hint's dismissal to its hint.
+  Sprite* hint = place(layer, "ui/ui_kuang.png", {.at = {0.5F, 0.2F}, .z = 6});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+  hint->removeFromParent();
 
   place(catcher, ColorLayer::create(kBlack, 128));
   EXPECT_THAT(strays(harness), testing::IsEmpty());

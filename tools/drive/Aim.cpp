@@ -301,6 +301,13 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
           continue;
         }
         if (!control->isReachableAt(point) || !clearOfOthers(point, control)) continue;
+        // Where two touch areas overlap clear of both controls' pixels, either may take the touch; what holds the
+        // control is no other.
+        if (std::ranges::any_of(all, [&](const Node* other) {
+              return other != control && !isInside(control, other) && other->covers(point);
+            })) {
+          continue;
+        }
         found.push_back({point, control, true});
       }
     }
@@ -391,6 +398,19 @@ std::vector<std::vector<const Node*>> touchAll(const std::vector<Aim>& all) {
   return answers;
 }
 
+// Whether something of a claimant is seen: what it draws or holds, or, for one that draws nothing, a picture beside it
+// in its layer that takes no touch and holds nothing that does, as a hint's dismissal belongs to the hint shown with
+// it. What stands on the scene itself is the screen's.
+bool isSeen(const Node* claimant, const std::vector<const Node*>& controls, const Picked& seen) {
+  if (seen.draws(claimant)) return true;
+  const Node* layer = claimant->parent();
+  if (!layer || dynamic_cast<const Scene*>(layer)) return false;
+  return std::ranges::any_of(layer->children(), [&](const Ref<Node>& beside) {
+    return beside != claimant && beside->isVisible() && seen.draws(beside) &&
+           std::ranges::none_of(controls, [&](const Node* control) { return isInside(control, beside); });
+  });
+}
+
 // Whether the control took the touch, and who kept it from the control: not one that shares what it claims, nor a
 // bar or a list that takes the touches of what is in it. One that covers the whole window, as a pop-up's catcher or
 // a hint's does, and takes a tap anywhere, is let pass while something of it is seen; unseen, it takes taps from
@@ -400,14 +420,15 @@ struct Verdict {
   std::vector<const Node*> rivals;
 };
 
-Verdict judge(const std::vector<const Node*>& claimants, const Node* control, const Picked& seen) {
+Verdict judge(const std::vector<const Node*>& claimants, const Node* control, const std::vector<const Node*>& controls,
+              const Picked& seen) {
   Verdict verdict;
   for (const Node* claimant : claimants) {
     if (claimant == control || isInside(control, claimant)) return {.reached = true};
   }
   for (const Node* claimant : claimants) {
     if (claimant->touchMode() == TouchMode::kShare) continue;
-    if (coversWindow(*claimant) && seen.draws(claimant)) {
+    if (coversWindow(*claimant) && isSeen(claimant, controls, seen)) {
       verdict.reached = true;
       continue;
     }
@@ -510,11 +531,28 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
   aimed.insert(aimed.end(), inAreas.begin(), inAreas.end());
   for (const Aim& each : aimed) ++entryOf(report.aimed, nameOf(each.control), each.control->worldBox()).points;
   const std::vector<std::vector<const Node*>> answers = touchAll(aimed);
+  // A control that holds others and takes none of its touches itself is a panel, a bar or a board: what is in it
+  // may take the touches that its touch areas reach, on the panel too, and nothing need take the others.
+  std::set<const Node*> takers;
+  for (size_t i = 0; i < aimed.size(); ++i) {
+    if (std::ranges::find(answers[i], aimed[i].control) != answers[i].end()) takers.insert(aimed[i].control);
+  }
+  const auto isPanel = [&](const Node* control) {
+    return !takers.contains(control) && std::ranges::any_of(all, [control](const Node* inside) {
+      return inside != control && isInside(inside, control);
+    });
+  };
   for (size_t i = 0; i < aimed.size(); ++i) {
     // On what a control draws, only a touch that something else takes goes astray: one that nothing takes may land
     // on what hangs from a control, a pointing hand say, and does nothing. In its touch area, clear of other
     // controls, the control must take it.
-    const Verdict verdict = judge(answers[i], aimed[i].control, seen);
+    Verdict verdict = judge(answers[i], aimed[i].control, all, seen);
+    if (isPanel(aimed[i].control)) {
+      verdict.reached = true;
+      std::erase_if(verdict.rivals, [&](const Node* rival) {
+        return isInside(rival, aimed[i].control) && rival->covers(aimed[i].point);
+      });
+    }
     if (verdict.rivals.empty() && (verdict.reached || !aimed[i].inArea)) continue;
     const std::vector<const Node*>& others = verdict.rivals;
     Stray stray = base;
