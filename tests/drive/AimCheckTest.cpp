@@ -1,4 +1,5 @@
 #include "drive/Aim.h"
+#include "engine/widgets/ButtonWidget.h"
 #include "support/GameTest.h"
 
 namespace sweetshop {
@@ -68,6 +69,102 @@ TEST_F(AimCheckTest, FindsWhatOfTheScreenStandsAboveAPopUpsShade) {
   place(layer, "ui/ui_front_1.png", {.at = {0.2F, 0.2F}, .z = 13});
   EXPECT_THAT(strays(harness),
               testing::ElementsAre("the shade of ColorLayer ui/ui_skip_1.png / Sprite ui/ui_front_1.png"));
+}
+
+std::vector<std::string> aimedAt(drive::Harness& harness) {
+  std::vector<std::string> found;
+  for (const drive::Aimed& each : drive::checkAim(harness, "now").aimed) found.push_back(each.control);
+  std::ranges::sort(found);
+  return found;
+}
+
+// Takes every touch on what holds it.
+template <class Base>
+class Grabbing : public Base {
+ public:
+  explicit Grabbing(int priority) {
+    Node::setTouchMode(TouchMode::kSwallow);
+    Node::setTouchPriority(priority);
+    Node::setTouchEnabled(true);
+  }
+  bool onTouchBegan(const Touch& touch) override { return Base::parent()->covers(touch.location); }
+};
+using Grabber = Grabbing<Sprite>;
+
+// Takes touches for nothing but what is in it.
+class Panel : public Sprite {
+ public:
+  Panel() { Node::setTouchEnabled(true); }
+  bool onTouchBegan(const Touch& /*touch*/) override { return false; }
+};
+using Catcher = Grabbing<Layer>;
+
+// A control's clear margin reaches it as well as what it draws, so a touch shrunk to a round inside its picture fails.
+TEST_F(AimCheckTest, FindsAControlThatTakesNoTouchOnItsClearMargin) {
+  Node* layer = plainLayer();
+  Button* whole = place(layer, Button::create({.normal = "ui/ui_next_1.png"}), {.at = {0.3F, 0.5F}});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+  const Size size = whole->size();
+  const Rect round{size.width * 0.4F, size.height * 0.4F, size.width * 0.2F, size.height * 0.2F};
+  place(layer, Button::create({.normal = "ui/ui_skip_1.png", .round = round}), {.at = {0.7F, 0.5F}});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_skip_1.png / nothing"));
+}
+
+// The items of a menu as large as the window are aimed at, as are the widgets of such a touch group.
+TEST_F(AimCheckTest, FindsWhatTakesTheTapsOfAnItemOrAWidgetOfAGroupThatCoversTheWindow) {
+  Node* layer = plainLayer();
+  MenuItem* item = MenuItem::create({.normal = "ui/ui_next_1.png"});
+  place(layer, Menu::create({item}));
+  item->setPosition({80, 300});
+  TouchGroup* group = place(layer, TouchGroup::create());
+  place(group, ButtonWidget::create({.normal = "ui/ui_skip_1.png"}), {.points = {240, 300}});
+  EXPECT_THAT(aimedAt(harness), testing::ElementsAre("ButtonWidget ui/ui_skip_1.png", "MenuItem ui/ui_next_1.png"));
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  // Laid under them, drawn below, but served first.
+  place(layer, Button::create({.normal = "ui/jia1.png", .priority = -200}), {.points = {80, 300}, .z = -1});
+  place(layer, Button::create({.normal = "ui/ui_front_1.png", .priority = -200}), {.points = {240, 300}, .z = -1});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("ButtonWidget ui/ui_skip_1.png / Button ui/ui_front_1.png",
+                                                    "MenuItem ui/ui_next_1.png / Button ui/jia1.png"));
+}
+
+// A control that holds another is aimed at too, where it is seen itself. A panel that takes no touch itself may
+// let what it holds take those that their touch areas reach.
+TEST_F(AimCheckTest, FindsAControlInsideAnotherThatTakesItsHoldersTaps) {
+  Node* layer = plainLayer();
+  Sprite* panel = place(layer, make<Panel>(), {.at = {0.5F, 0.3F}});
+  panel->setPicture("ui/ui_kuang.png");
+  place(panel, Button::create({.normal = "ui/ui_next_1.png", .size = Size{60, 60}}), {.at = kCentre});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  Button* food = place(layer, Button::create({.normal = "ui/ui_front_1.png"}), {.at = {0.5F, 0.7F}});
+  place(food, make<Grabber>(-200), {.at = kCentre})->setPicture("ui/jia1.png");
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_front_1.png / Grabbing<Sprite> ui/jia1.png"));
+}
+
+// A layer over the whole window that takes every tap is let pass only while something of it is seen: a pop-up's
+// shade, say, or a hint.
+TEST_F(AimCheckTest, FindsAnUnseenLayerOverTheWindowThatTakesEveryTap) {
+  Node* layer = plainLayer();
+  place(layer, Button::create({.normal = "ui/ui_next_1.png"}), {.at = kCentre});
+  Catcher* catcher = place(layer, make<Catcher>(-300), {.z = 5});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_next_1.png / Grabbing<Layer>"));
+  // One that draws nothing belongs to what is put above it, as a hint's dismissal to its hint.
+  Sprite* hint = place(layer, "ui/ui_kuang.png", {.at = {0.5F, 0.2F}, .z = 6});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+  hint->removeFromParent();
+
+  place(catcher, ColorLayer::create(kBlack, 128));
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+}
+
+// A shade that holds nothing, put on the scene itself, is its own pop-up: the scene is not.
+TEST_F(AimCheckTest, FindsWhatStandsAboveAShadePutOnTheScene) {
+  Node* scene = plainLayer()->parent();
+  place(scene, ColorLayer::create(kBlack, 128), {.z = 10});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+  place(scene, "ui/ui_front_1.png", {.at = kCentre, .z = 11});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("the shade of ColorLayer / Sprite ui/ui_front_1.png"));
 }
 
 }  // namespace

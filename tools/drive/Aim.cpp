@@ -1,12 +1,9 @@
 #include "drive/Aim.h"
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <csignal>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -15,6 +12,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "common/Apart.h"
 #include "drive/Failure.h"
 #include "drive/Harness.h"
 #include "drive/Screens.h"
@@ -23,11 +21,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TextNode.h"
+#include "engine/widgets/TouchGroup.h"
 
 namespace sweetshop::drive {
 namespace {
@@ -38,7 +38,11 @@ constexpr float kOpaqueAbove = 0.5F;
 constexpr float kSeenAbove = 0.3F;
 // Pixels this far inside a control's own, so that a touch lands clear of its outline.
 constexpr int kMargin = 2;
-constexpr int kLongestCopy = 120'000;  // Milliseconds.
+// A control's touch area is touched this far inside its edge, in points, where no other control is seen within
+// this far of the touch.
+constexpr float kInsideArea = 1.5F;
+constexpr float kClearOfOthers = 1;
+constexpr std::chrono::milliseconds kLongestCopy{120'000};
 // How near its fullest a movement must come again, as a share of how far it moves.
 constexpr float kNearFullest = 0.03F;
 constexpr float kLeastMovement = 0.01F;
@@ -81,30 +85,37 @@ bool coversWindow(const Node& node) {
   return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
 }
 
-// Those that would claim a touch at their own place: a menu's items stand for the menu.
+// Those that would claim a touch at their own place. A menu's items stand for the menu, and a touch group's widgets
+// for the group, however large it is; any other that covers the whole window is a pop-up's catcher or a hint's
+// dismissal, which takes a tap anywhere, and is nothing to aim at.
 std::vector<const Node*> controls() {
   std::vector<const Node*> found;
-  for (Node* listener : touchDispatcher().listeners()) {
-    if (listener->touchMode() == TouchMode::kAllAtOnce || !listener->isRunning() || !listener->isShown() ||
-        listener->isInputBlocked() || coversWindow(*listener)) {
-      continue;
+  const auto takesTouches = [](const Node& node) {
+    if (!node.isRunning() || !node.isShown() || node.isInputBlocked()) return false;
+    const auto* control = dynamic_cast<const Control*>(&node);
+    return !control || control->isEnabled();
+  };
+  const std::function<void(const Node&)> addWidgetsIn = [&](const Node& holder) {
+    for (const Node* child : holder.children()) {
+      const auto* widget = dynamic_cast<const engine::Widget*>(child);
+      if (widget && widget->acceptsTouches() && takesTouches(*child)) found.push_back(child);
+      addWidgetsIn(*child);
     }
-    if (const auto* control = dynamic_cast<const Control*>(listener); control && !control->isEnabled()) continue;
+  };
+  for (Node* listener : touchDispatcher().listeners()) {
+    if (listener->touchMode() == TouchMode::kAllAtOnce || !takesTouches(*listener)) continue;
     if (const auto* menu = dynamic_cast<const Menu*>(listener)) {
       if (!menu->isEnabled()) continue;
       for (const Node* child : menu->children()) {
         const auto* item = dynamic_cast<const MenuItem*>(child);
         if (item && item->isVisible() && item->isEnabled()) found.push_back(item);
       }
-      continue;
+    } else if (dynamic_cast<const TouchGroup*>(listener)) {
+      addWidgetsIn(*listener);
+    } else if (!coversWindow(*listener)) {
+      found.push_back(listener);
     }
-    found.push_back(listener);
   }
-  // A bar, a board or a map that holds controls is where they are, not one to tap.
-  std::erase_if(found, [&found](const Node* panel) {
-    return std::ranges::any_of(found,
-                               [panel](const Node* inside) { return inside != panel && isInside(inside, panel); });
-  });
   return found;
 }
 
@@ -120,7 +131,7 @@ class Picked {
     }
     // What draws a pixel of the frame, and all that holds it.
     std::set<const Node*> drawers;
-    std::set<const Node*> drawing;
+    std::set<const Node*>& drawing = drawing_;
     for (size_t index = 1; index < shown.size(); ++index) {
       if (!shown[index]) continue;
       const auto* drawer = static_cast<const Node*>(picking_.drawers[index - 1]);
@@ -176,6 +187,8 @@ class Picked {
     return known->second;
   }
   const std::vector<const void*>& drawers() const { return picking_.drawers; }
+  // Whether the node, or something in it, draws anywhere in the frame.
+  bool draws(const Node* node) const { return drawing_.contains(node); }
 
  private:
   struct Laid {
@@ -186,6 +199,7 @@ class Picked {
   const Runtime::Picking& picking_;
   std::set<const Node*> controls_;
   float pixelsPerPoint_;
+  std::set<const Node*> drawing_;
   // The controls that draw nothing, by the nearest of what holds them that draws.
   std::unordered_map<const Node*, std::vector<Laid>> laidIn_;
   mutable std::unordered_map<const Node*, const Node*> controlOf_;
@@ -194,6 +208,7 @@ class Picked {
 struct Aim {
   Vec2 point;
   const Node* control;
+  bool inArea = false;  // Touched in its touch area, wherever it is clear of other controls, not on what it draws.
 };
 
 // A few points of each control's own pixels, well inside them.
@@ -244,45 +259,77 @@ std::vector<Aim> aims(const Picked& opaque, const Picked& seen) {
   return found;
 }
 
+// A few points of each control's touch area, a little inside its edge, at its corners and the middles of its sides,
+// where no other control is seen: a touch there must reach the control, though it may not draw there.
+std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opaque, const Picked& seen,
+                          float pixelsPerPoint) {
+  const Rect window = Rect::of(windowSize());
+  const int reach = static_cast<int>(std::ceil(kClearOfOthers * pixelsPerPoint));
+  const auto clearOfOthers = [&](Vec2 point, const Node* control) {
+    const int column = static_cast<int>(point.x * pixelsPerPoint);
+    const int row = opaque.height() - 1 - static_cast<int>(point.y * pixelsPerPoint);
+    for (int down = row - reach; down <= row + reach; ++down) {
+      for (int across = column - reach; across <= column + reach; ++across) {
+        if (across < 0 || down < 0 || across >= opaque.width() || down >= opaque.height()) continue;
+        for (const Picked* frame : {&opaque, &seen}) {
+          const Node* shown = frame->controlAt(across, down);
+          if (shown && shown != control) return false;
+        }
+      }
+    }
+    return true;
+  };
+  std::vector<Aim> found;
+  for (const Node* control : all) {
+    const Size size = control->size();
+    const Affine toWorld = control->worldTransform();
+    const Vec2 origin = toWorld.apply({0, 0});
+    const float across = distance(toWorld.apply({1, 0}), origin);
+    const float up = distance(toWorld.apply({0, 1}), origin);
+    if (across <= 0 || up <= 0) continue;
+    const float insideX = kInsideArea / across;
+    const float insideY = kInsideArea / up;
+    if (size.width <= 2 * insideX || size.height <= 2 * insideY) continue;
+    const std::array<float, 3> xs{insideX, size.width / 2, size.width - insideX};
+    const std::array<float, 3> ys{insideY, size.height / 2, size.height - insideY};
+    for (size_t i = 0; i < xs.size(); ++i) {
+      for (size_t j = 0; j < ys.size(); ++j) {
+        if (i == 1 && j == 1) continue;
+        const Vec2 point = toWorld.apply({xs[i], ys[j]});
+        if (point.x < kInsideArea || point.y < kInsideArea || point.x > window.width - kInsideArea ||
+            point.y > window.height - kInsideArea) {
+          continue;
+        }
+        if (!control->isReachableAt(point) || !clearOfOthers(point, control)) continue;
+        // Where two touch areas overlap clear of both controls' pixels, either may take the touch; what holds the
+        // control is no other.
+        if (std::ranges::any_of(all, [&](const Node* other) {
+              return other != control && !isInside(control, other) && other->covers(point);
+            })) {
+          continue;
+        }
+        found.push_back({point, control, true});
+      }
+    }
+  }
+  return found;
+}
+
 // Runs `work` in a copy of this process, which ends with it, and answers what it wrote. The copy may take no step
 // and draw nothing: it shares the game's files, and has none of its threads.
 std::vector<std::uint64_t> inCopy(const std::function<void(std::vector<std::uint64_t>&)>& work) {
-  std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) throw Failure("cannot make a pipe");
-  const pid_t child = fork();
-  if (child < 0) throw Failure("cannot copy the game");
-  if (child == 0) {
-    close(ends[0]);
-    std::vector<std::uint64_t> written;
-    work(written);
-    const auto* bytes = reinterpret_cast<const char*>(written.data());
-    for (size_t left = written.size() * sizeof(std::uint64_t); left > 0;) {
-      const ssize_t sent = write(ends[1], bytes, left);
-      if (sent <= 0) _exit(1);
-      bytes += sent;
-      left -= static_cast<size_t>(sent);
-    }
-    _exit(0);
-  }
-  close(ends[1]);
   std::string received;
-  pollfd waiting{.fd = ends[0], .events = POLLIN};
-  std::array<char, 65536> buffer{};
-  bool timedOut = false;
-  while (!(timedOut = poll(&waiting, 1, kLongestCopy) == 0)) {
-    const ssize_t got = read(ends[0], buffer.data(), buffer.size());
-    if (got <= 0) break;
-    received.append(buffer.data(), static_cast<size_t>(got));
+  try {
+    received = common::inCopy(
+        [&work] {
+          std::vector<std::uint64_t> written;
+          work(written);
+          return std::string(reinterpret_cast<const char*>(written.data()), written.size() * sizeof(std::uint64_t));
+        },
+        kLongestCopy);
+  } catch (const common::CopyFailure& failure) {
+    throw Failure(std::string("a copy of the game that touched its controls failed: ") + failure.what());
   }
-  close(ends[0]);
-  int status = 0;
-  if (timedOut) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    throw Failure("a copy of the game took too long to touch its controls");
-  }
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure("a copy of the game ended early");
   std::vector<std::uint64_t> words(received.size() / sizeof(std::uint64_t));
   std::copy_n(received.data(), words.size() * sizeof(std::uint64_t), reinterpret_cast<char*>(words.data()));
   return words;
@@ -351,18 +398,43 @@ std::vector<std::vector<const Node*>> touchAll(const std::vector<Aim>& all) {
   return answers;
 }
 
-// Who kept the touch from the control: not one that shares what it claims, nor one that covers the whole window, as
-// a pop-up's catcher or a hint's does, and takes a tap anywhere.
-std::vector<const Node*> rivals(const std::vector<const Node*>& claimants, const Node* control) {
-  if (std::ranges::find(claimants, control) != claimants.end()) return {};
-  std::vector<const Node*> found;
+// Whether something of a claimant is seen: what it draws or holds, or, for one that draws nothing, a picture beside it
+// in its layer that takes no touch and holds nothing that does, as a hint's dismissal belongs to the hint shown with
+// it. What stands on the scene itself is the screen's.
+bool isSeen(const Node* claimant, const std::vector<const Node*>& controls, const Picked& seen) {
+  if (seen.draws(claimant)) return true;
+  const Node* layer = claimant->parent();
+  if (!layer || dynamic_cast<const Scene*>(layer)) return false;
+  return std::ranges::any_of(layer->children(), [&](const Ref<Node>& beside) {
+    return beside != claimant && beside->isVisible() && seen.draws(beside) &&
+           std::ranges::none_of(controls, [&](const Node* control) { return isInside(control, beside); });
+  });
+}
+
+// Whether the control took the touch, and who kept it from the control: not one that shares what it claims, nor a
+// bar or a list that takes the touches of what is in it. One that covers the whole window, as a pop-up's catcher or
+// a hint's does, and takes a tap anywhere, is let pass while something of it is seen; unseen, it takes taps from
+// what a child sees.
+struct Verdict {
+  bool reached = false;
+  std::vector<const Node*> rivals;
+};
+
+Verdict judge(const std::vector<const Node*>& claimants, const Node* control, const std::vector<const Node*>& controls,
+              const Picked& seen) {
+  Verdict verdict;
+  for (const Node* claimant : claimants) {
+    if (claimant == control || isInside(control, claimant)) return {.reached = true};
+  }
   for (const Node* claimant : claimants) {
     if (claimant->touchMode() == TouchMode::kShare) continue;
-    // A bar or a list may take the touches of what is in it.
-    if (isInside(control, claimant)) return {};
-    if (!coversWindow(*claimant)) found.push_back(claimant);
+    if (coversWindow(*claimant) && isSeen(claimant, controls, seen)) {
+      verdict.reached = true;
+      continue;
+    }
+    verdict.rivals.push_back(claimant);
   }
-  return found;
+  return verdict;
 }
 
 std::string windowName(Harness& harness) {
@@ -380,7 +452,9 @@ std::vector<Shade> shades() {
   for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
     if (!dynamic_cast<const ColorLayer*>(node) || node->opacity() <= 0 || node->opacity() >= kOpaque) continue;
     if (!coversWindow(*node)) continue;
-    found.push_back({node, node->children().empty() ? node->parent() : node});
+    // A bare shade belongs to the pop-up that holds it; one put on a scene is a pop-up of its own.
+    const bool bare = node->children().empty() && !dynamic_cast<const Scene*>(node->parent());
+    found.push_back({node, bare ? node->parent() : node});
   }
   return found;
 }
@@ -452,15 +526,37 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
   const Stray base{.screen = runningScreen(), .window = windowName(harness), .moment = moment};
   AimReport report;
   std::vector<Stray>& strays = report.strays;
-  const std::vector<Aim> aimed = aims(opaque, seen);
+  std::vector<Aim> aimed = aims(opaque, seen);
+  const std::vector<Aim> inAreas = areaAims(all, opaque, seen, pixelsPerPoint);
+  aimed.insert(aimed.end(), inAreas.begin(), inAreas.end());
   for (const Aim& each : aimed) ++entryOf(report.aimed, nameOf(each.control), each.control->worldBox()).points;
   const std::vector<std::vector<const Node*>> answers = touchAll(aimed);
+  // A control that holds others and takes none of its touches itself is a panel, a bar or a board: what is in it
+  // may take the touches that its touch areas reach, on the panel too, and nothing need take the others.
+  std::set<const Node*> takers;
   for (size_t i = 0; i < aimed.size(); ++i) {
-    // Only a touch that something else takes goes astray: one that nothing takes may land on what hangs from a
-    // control, a pointing hand say, and does nothing.
-    const std::vector<const Node*> others = rivals(answers[i], aimed[i].control);
-    if (others.empty()) continue;
+    if (std::ranges::find(answers[i], aimed[i].control) != answers[i].end()) takers.insert(aimed[i].control);
+  }
+  const auto isPanel = [&](const Node* control) {
+    return !takers.contains(control) && std::ranges::any_of(all, [control](const Node* inside) {
+      return inside != control && isInside(inside, control);
+    });
+  };
+  for (size_t i = 0; i < aimed.size(); ++i) {
+    // On what a control draws, only a touch that something else takes goes astray: one that nothing takes may land
+    // on what hangs from a control, a pointing hand say, and does nothing. In its touch area, clear of other
+    // controls, the control must take it.
+    Verdict verdict = judge(answers[i], aimed[i].control, all, seen);
+    if (isPanel(aimed[i].control)) {
+      verdict.reached = true;
+      std::erase_if(verdict.rivals, [&](const Node* rival) {
+        return isInside(rival, aimed[i].control) && rival->covers(aimed[i].point);
+      });
+    }
+    if (verdict.rivals.empty() && (verdict.reached || !aimed[i].inArea)) continue;
+    const std::vector<const Node*>& others = verdict.rivals;
     Stray stray = base;
+    if (aimed[i].inArea) stray.moment += ", in its touch area";
     stray.point = aimed[i].point;
     stray.aimed = nameOf(aimed[i].control);
     stray.places = placeOf(aimed[i].control);
@@ -468,6 +564,7 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
       stray.answered += (stray.answered.empty() ? "" : ", then ") + nameOf(answer);
       stray.places += " " + placeOf(answer);
     }
+    if (others.empty()) stray.answered = nameOf(nullptr);
     strays.push_back(stray);
   }
   checkShades(seen, strays, base);

@@ -14,7 +14,8 @@ using namespace engine;
 
 class Harness;
 
-// A touch on what a child sees that reached something else, or a pop-up that something of its screen stands above.
+// A touch on what a child sees that reached something else, one in a control's touch area that did not reach it, or a
+// pop-up that something of its screen stands above.
 struct Stray {
   std::string screen;
   std::string window;  // As "640x960".
@@ -40,7 +41,8 @@ struct AimReport {
 };
 
 // The state on show, as it is. Each control is touched at a few of its own opaque pixels that nothing drawn above
-// covers; the touches go down and are taken away again, in a copy of the game, so that the game goes on untouched.
+// covers, and at a few points of its touch area where no other control is seen, which it must take; the touches go
+// down and are taken away again, in a copy of the game, so that the game goes on untouched.
 AimReport checkAim(Harness& harness, const std::string& moment);
 
 // A digest of what decides where touches go: the visible nodes' places, looks and actions, who listens, and
