@@ -78,7 +78,7 @@ std::vector<std::string> aimedAt(drive::Harness& harness) {
   return found;
 }
 
-// Takes every touch on what holds it.
+// Takes every touch on itself and on what holds it.
 template <class Base>
 class Grabbing : public Base {
  public:
@@ -87,7 +87,9 @@ class Grabbing : public Base {
     Node::setTouchPriority(priority);
     Node::setTouchEnabled(true);
   }
-  bool onTouchBegan(const Touch& touch) override { return Base::parent()->covers(touch.location); }
+  bool onTouchBegan(const Touch& touch) override {
+    return Base::covers(touch.location) || Base::parent()->covers(touch.location);
+  }
 };
 using Grabber = Grabbing<Sprite>;
 
@@ -99,15 +101,23 @@ class Panel : public Sprite {
 };
 using Catcher = Grabbing<Layer>;
 
+// A button that takes a touch only on a round in the middle of its picture.
+class Shrunk : public Button {
+ public:
+  using Button::Button;
+  bool onTouchBegan(const Touch& touch) override {
+    const Vec2 off = toLocal(touch.location) - size().centre();
+    return std::abs(off.x) < 0.1F * width() && std::abs(off.y) < 0.1F * height() && Button::onTouchBegan(touch);
+  }
+};
+
 // A control's clear margin reaches it as well as what it draws, so a touch shrunk to a round inside its picture fails.
 TEST_F(AimCheckTest, FindsAControlThatTakesNoTouchOnItsClearMargin) {
   Node* layer = plainLayer();
-  Button* whole = place(layer, Button::create({.normal = "ui/ui_next_1.png"}), {.at = {0.3F, 0.5F}});
+  place(layer, Button::create({.normal = "ui/ui_next_1.png"}), {.at = {0.3F, 0.5F}});
   EXPECT_THAT(strays(harness), testing::IsEmpty());
-  const Size size = whole->size();
-  const Rect round{size.width * 0.4F, size.height * 0.4F, size.width * 0.2F, size.height * 0.2F};
-  place(layer, Button::create({.normal = "ui/ui_skip_1.png", .round = round}), {.at = {0.7F, 0.5F}});
-  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/ui_skip_1.png / nothing"));
+  place(layer, make<Shrunk>(ButtonSpec{.normal = "ui/ui_skip_1.png"}), {.at = {0.7F, 0.5F}});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Shrunk ui/ui_skip_1.png / nothing"));
 }
 
 // The items of a menu as large as the window are aimed at, as are the widgets of such a touch group.
@@ -122,10 +132,10 @@ TEST_F(AimCheckTest, FindsWhatTakesTheTapsOfAnItemOrAWidgetOfAGroupThatCoversThe
   EXPECT_THAT(strays(harness), testing::IsEmpty());
 
   // Laid under them, drawn below, but served first.
-  place(layer, Button::create({.normal = "ui/jia1.png", .priority = -200}), {.points = {80, 300}, .z = -1});
-  place(layer, Button::create({.normal = "ui/ui_front_1.png", .priority = -200}), {.points = {240, 300}, .z = -1});
-  EXPECT_THAT(strays(harness), testing::ElementsAre("ButtonWidget ui/ui_skip_1.png / Button ui/ui_front_1.png",
-                                                    "MenuItem ui/ui_next_1.png / Button ui/jia1.png"));
+  place(layer, Thief::create({.normal = "ui/jia1.png", .priority = -200}), {.points = {80, 300}, .z = -1});
+  place(layer, Thief::create({.normal = "ui/ui_front_1.png", .priority = -200}), {.points = {240, 300}, .z = -1});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("ButtonWidget ui/ui_skip_1.png / Thief ui/ui_front_1.png",
+                                                    "MenuItem ui/ui_next_1.png / Thief ui/jia1.png"));
 }
 
 // A control that holds another is aimed at too, where it is seen itself. A panel that takes no touch itself may

@@ -261,6 +261,17 @@ std::vector<Aim> aims(const Picked& opaque, const Picked& seen) {
 
 // A few points of each control's touch area, a little inside its edge, at its corners and the middles of its sides,
 // where no other control is seen: a touch there must reach the control, though it may not draw there.
+// Whether a layer that takes touches all at once names what draws here as a thing of its own to touch, as the
+// finished dish does its food, which a bite takes from wherever it is seen.
+bool isNamedByACatcher(const Node* drawer) {
+  for (const Node* holder = drawer; holder; holder = holder->parent()) {
+    if (holder->touchMode() != TouchMode::kAllAtOnce || !holder->isTouchEnabled() || !holder->isRunning()) continue;
+    const Node* named = holder->touchTargetShowing(*drawer);
+    if (named && named != holder) return true;
+  }
+  return false;
+}
+
 std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opaque, const Picked& seen,
                           float pixelsPerPoint) {
   const Rect window = Rect::of(windowSize());
@@ -275,6 +286,7 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
           const Node* shown = frame->controlAt(across, down);
           if (shown && shown != control) return false;
         }
+        if (const Node* drawer = opaque.drawerAt(across, down); drawer && isNamedByACatcher(drawer)) return false;
       }
     }
     return true;
@@ -537,22 +549,28 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
   for (size_t i = 0; i < aimed.size(); ++i) {
     if (std::ranges::find(answers[i], aimed[i].control) != answers[i].end()) takers.insert(aimed[i].control);
   }
-  const auto isPanel = [&](const Node* control) {
-    return !takers.contains(control) && std::ranges::any_of(all, [control](const Node* inside) {
-      return inside != control && isInside(inside, control);
-    });
+  const auto isPlain = [&](const Node* control) {
+    if (takers.contains(control)) return false;
+    const bool ofItsOwnKind = !dynamic_cast<const Control*>(control) && !dynamic_cast<const MenuItem*>(control) &&
+                              !dynamic_cast<const Widget*>(control);
+    return ofItsOwnKind || std::ranges::any_of(all, [control](const Node* inside) {
+             return inside != control && isInside(inside, control);
+           });
   };
   for (size_t i = 0; i < aimed.size(); ++i) {
     // On what a control draws, only a touch that something else takes goes astray: one that nothing takes may land
     // on what hangs from a control, a pointing hand say, and does nothing. In its touch area, clear of other
     // controls, the control must take it.
     Verdict verdict = judge(answers[i], aimed[i].control, all, seen);
-    if (isPanel(aimed[i].control)) {
-      verdict.reached = true;
-      std::erase_if(verdict.rivals, [&](const Node* rival) {
-        return isInside(rival, aimed[i].control) && rival->covers(aimed[i].point);
-      });
-    }
+    // A control that holds others, or a node of its own kind that blocks only while it is disabled, and takes none
+    // of its touches, is a panel, a bar or a board: its own picture is a plain background, where any control whose
+    // touch area reaches takes a near miss, and nothing need take its touch area. On any control, a near miss of what
+    // it holds is that one's.
+    const bool plain = isPlain(aimed[i].control);
+    if (plain) verdict.reached = true;
+    std::erase_if(verdict.rivals, [&](const Node* rival) {
+      return (plain || isInside(rival, aimed[i].control)) && rival->covers(aimed[i].point);
+    });
     if (verdict.rivals.empty() && (verdict.reached || !aimed[i].inArea)) continue;
     const std::vector<const Node*>& others = verdict.rivals;
     Stray stray = base;

@@ -202,8 +202,9 @@ TouchDispatcher::Seen TouchDispatcher::targetShowing(const Node& drawn, Vec2 loc
     const Node* target = nullptr;
     if (handler != handlers_.end() && mayReceive(*handler)) {
       target = holder->touchTargetShowing(drawn);
-      // A layer over the whole window takes nothing from a control by its own pictures.
-      if (target == holder && coversWindow(*holder)) target = nullptr;
+      // A layer over the whole window, and one that takes touches all at once, take nothing from a control by their
+      // own pictures, only by what they hold and name.
+      if (target == holder && (coversWindow(*holder) || holder->touchMode() == TouchMode::kAllAtOnce)) target = nullptr;
     }
     if (!target) {
       const Node* laid = controlLaidIn(*holder, location);

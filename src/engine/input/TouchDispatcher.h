@@ -19,8 +19,8 @@ class Node;
 // A finger that goes down is for what is seen on top there, and where nothing that takes taps is seen, for whatever
 // holds it in its touch area, so that a near miss counts. So a node that would swallow it gives way when something
 // else that takes taps is seen on top there: until that has refused it, or for good when that shares its touches or
-// takes them all at once. What a layer over the whole window draws of its own takes nothing from a control, and
-// neither gives way to the other of a node and what it holds.
+// takes them all at once. What a layer over the whole window, or one that takes touches all at once, draws of its own
+// takes nothing from a control, and neither gives way to the other of a node and what it holds.
 class TouchDispatcher {
  public:
   // What is seen on top at a point: who takes touches for it, and what it is, that node itself or something it holds
