@@ -119,11 +119,9 @@ void setEnabled(GLenum capability, bool enabled) {
 
 void Renderer::contextCreated() {
   contextGone();
-  for (size_t shader = 0; shader < programs_.size(); ++shader)
-    programs_[shader] = buildProgram(kFragmentShaders[shader]);
-  for (size_t shader = 0; shader < programs_.size(); ++shader) {
-    thresholdUniforms_[shader] = glGetUniformLocation(programs_[shader], "threshold");
-  }
+  // Only tools draw picking frames: that shader is built when first asked for.
+  programs_.fill(0);
+  for (const Shader shader : {kPlain, kTinted, kMask}) buildShader(shader);
   white_ = Texture::create(Image(1, 1, kNoTint));
 
   // The vertices are drawn from where they lie, so the vector must never move.
@@ -135,6 +133,11 @@ void Renderer::contextCreated() {
   for (const GLuint attribute : {kPosition, kTexture, kTint}) glEnableVertexAttribArray(attribute);
   bindQuadIndices();
   glDisable(GL_DITHER);
+}
+
+void Renderer::buildShader(Shader shader) {
+  programs_[shader] = buildProgram(kFragmentShaders[shader]);
+  thresholdUniforms_[shader] = glGetUniformLocation(programs_[shader], "threshold");
 }
 
 void Renderer::contextGone() {
@@ -282,6 +285,7 @@ void Renderer::flush() {
   const OpenTarget& open = targets_.back();
   const std::optional<float> threshold = open.maskThreshold ? open.maskThreshold : open.target.pickAbove;
   const Shader shader = open.maskThreshold ? kMask : open.target.pickAbove ? kPick : batchTinted_ ? kTinted : kPlain;
+  if (programs_[shader] == 0) buildShader(shader);
   glUseProgram(programs_[shader]);
   if (threshold) glUniform1f(thresholdUniforms_[shader], *threshold);
   setEnabled(GL_BLEND, batchBlend_ != kBlendReplace && shader != kPick);

@@ -103,6 +103,7 @@ class Renderer {
     std::vector<bool> masksCoverProbe;
   };
 
+  void buildShader(Shader shader);
   void applyTarget();
   void applyScissor();
   void applyMask();
