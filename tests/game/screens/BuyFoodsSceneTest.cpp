@@ -131,6 +131,17 @@ TEST_F(BuyFoodsSceneTest, TooFewCoinsBuyNothingAndLeadToTheExchange) {
   EXPECT_EQ(stock(1) + stock(4) + stock(10), 0);
 }
 
+// The pill beats: a press on its swollen rim, lifted as it shrinks, is a tap as one on its middle is.
+TEST_F(BuyFoodsSceneTest, APressOnTheSwollenAutoBuyPillIsATap) {
+  enterShop(kMilkyCoffee, 4);
+  const Rect grown = waitUntilGrown(kAutoBuy, 1.18F).box;
+  const Vec2 rim = grown.at(kCentreLeft) + Vec2{0.06F * grown.width, 0};
+  down(rim);
+  wait(0.4F);
+  up(rim);
+  waitFor(kTooFewCoins);
+}
+
 TEST_F(BuyFoodsSceneTest, TheListTakesNoTouchThroughADialog) {
   enterShop(kIceCream, 100);
   down(kAutoBuy, 1);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "game/screens/TitleBarLayer.h"
 #include "game/screens/hall/HallBgLayer.h"
 #include "game/state/CoinService.h"
 #include "game/state/GameService.h"
@@ -357,6 +358,55 @@ TEST_P(HallInEveryWindow, AtTheTopOfTheGamesButtonsBeatTheNextButtonsFootStillLe
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HallInEveryWindow, testing::ValuesIn(kWindowShapes),
                          testing::PrintToStringParamName());
+
+// A small finger misses by a few points: a tap in a plus's picture beside the round it draws, or in the window's top
+// corners, does what the button does, since nothing else that takes taps is seen there.
+TEST_P(HallInEveryWindow, ANearMissOfTheTitleBarsButtonsCounts) {
+  launch({.size = GetParam()});
+  const Size window = windowSize();
+  const auto plusBox = [this](bool coins) {
+    const auto* bar = node<TitleBarLayer>();
+    return (coins ? bar->getCoinButton() : bar->getDiamondButton())->worldBox();
+  };
+  const struct {
+    std::function<Vec2()> where;
+    const char* opens;
+  } cases[]{
+      {[&] {
+         return plusBox(true).at(kCentreLeft) + Vec2{2.2F, 0};
+       },
+       "BuyCoinLayer"},
+      {[&] {
+         return plusBox(true).origin() + Vec2{plusBox(true).width - 2.8F, 4.2F};
+       },
+       "BuyCoinLayer"},
+      {[&] {
+         return plusBox(true).at(kTopLeft) + Vec2{24, -2};
+       },
+       "BuyCoinLayer"},
+      {[&] {
+         return plusBox(false).at(kCentreLeft) + Vec2{2.2F, 0};
+       },
+       "BuyDiamondLayer"},
+      {[&] {
+         return Vec2{2, window.height - 2};
+       },
+       "MapScene"},
+      {[&] {
+         return Vec2{window.width - 2, window.height - 2};
+       },
+       "SelectLevelTipLayer"},
+  };
+  for (const auto& each : cases) {
+    open("HallScene", 3);
+    wait(3);
+    const Vec2 point = each.where();
+    tap(point);
+    wait(1.5F);
+    EXPECT_TRUE(sees(ofClass(each.opens)) || screen() == each.opens)
+        << each.opens << " at " << point.x << ", " << point.y;
+  }
+}
 
 }  // namespace
 }  // namespace sweetshop
