@@ -245,9 +245,10 @@ void Renderer::probe(Texture& texture, const Affine& toWorld, const Rect& area, 
                      Blend blend, bool coloured) {
   // What only takes colour away from what is there shows nothing of its own.
   if (blend.source == BlendFactor::kZero) return;
-  OpenTarget& open = targets_.back();
+  const OpenTarget& open = targets_.back();
   if (!open.target.probeAt) {
-    foundInk_ = foundInk_ || (coloured ? 2 * tint.a >= kOpaque : texture.hasInkIn(source));
+    const bool ink = coloured ? 2 * tint.a >= kOpaque : texture.hasInkIn(source);
+    foundInk_ = foundInk_ || ink;
     return;
   }
   const Vec2 point = *open.target.probeAt;
@@ -256,14 +257,16 @@ void Renderer::probe(Texture& texture, const Affine& toWorld, const Rect& area, 
   const Vec2 local = toWorld.inverse().apply(point);
   if (!area.contains(local)) return;
   const Vec2 across{(local.x - area.x) / area.width, (area.top() - local.y) / area.height};
+  // A texture that is drawn into may read its pixels back now, through a target of its own: `open` may have moved.
   const bool inked = texture.isOpaqueAt({source.x + across.x * source.width, source.y + across.y * source.height});
   const bool opaque = inked && 2 * tint.a >= kOpaque;
-  if (open.maskThreshold) {
-    open.maskCoversProbe =
-        open.maskCoversProbe || (inked && static_cast<float>(tint.a) / kOpaque > *open.maskThreshold);
+  OpenTarget& probing = targets_.back();
+  if (probing.maskThreshold) {
+    probing.maskCoversProbe =
+        probing.maskCoversProbe || (inked && static_cast<float>(tint.a) / kOpaque > *probing.maskThreshold);
     return;
   }
-  if (std::ranges::find(open.masksCoverProbe, false) != open.masksCoverProbe.end()) return;
+  if (std::ranges::find(probing.masksCoverProbe, false) != probing.masksCoverProbe.end()) return;
   if (inked || coloured) probeHits_.push_back({probeDrawer_, opaque, coloured});
 }
 

@@ -215,6 +215,29 @@ TEST_F(TapRuleTest, ALayerOverTheWholeWindowTakesNothingFromAButtonByItsOwnPictu
   EXPECT_EQ(plus, 1);
 }
 
+// What is drawn into a render texture is read back, once it has changed, to tell where it is opaque.
+TEST_F(TapRuleTest, WhatIsDrawnIntoARenderTextureIsSeenWhereItIsOpaque) {
+  int canvas = 0;
+  int plus = 0;
+  Button* board =
+      place(layer_, Button::create({.normal = "invisable.png", .size = Size{100, 100}, .onTap = [&] { ++canvas; }}),
+            {.points = {150, 150}});
+  RenderTexture* picture = place(board, RenderTexture::create({100, 100}), {.at = kCentre});
+  const Button* round = button(kPlus, {150, 200}, &plus, 1);
+  const Vec2 lowerLeft = round->worldBox().origin() + Vec2{1.5F, 1.5F};
+  const Vec2 lowerRight = round->worldBox().origin() + Vec2{round->width() - 1.5F, 1.5F};
+  tap(lowerLeft);
+  EXPECT_EQ(plus, 1) << "nothing is drawn in it yet";
+
+  Sprite* paint = patch(layer_, {0, 0, 50, 100});
+  paint->removeFromParent();
+  picture->stamp(paint);
+  tap(lowerLeft);
+  EXPECT_EQ(canvas, 1);
+  tap(lowerRight);
+  EXPECT_EQ(plus, 2) << "its clear half";
+}
+
 // A control that beats, shrinks or moves keeps a finger that went down on it, wherever its area lay then.
 TEST_F(TapRuleTest, AFingerStaysOnAButtonWhereItsAreaLayWhenTheFingerWentDown) {
   int taps = 0;
