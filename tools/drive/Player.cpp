@@ -189,7 +189,7 @@ void Player::touch(TouchPhase phase, Vec2 location, int finger) {
 
 Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fingers_.at(finger) : Vec2{}; }
 
-Vec2 Player::aim(const Spot& spot) {
+Vec2 Player::pointFor(const Spot& spot) {
   // While it waits for an interruption, to settle or to be put away, what is meant may move, and the interruption may
   // leave by itself.
   for (;;) {
@@ -200,7 +200,7 @@ Vec2 Player::aim(const Spot& spot) {
   }
 }
 
-void Player::down(const Spot& spot, int finger) { touch(TouchPhase::kBegan, aim(spot), finger); }
+void Player::down(const Spot& spot, int finger) { touch(TouchPhase::kBegan, pointFor(spot), finger); }
 
 void Player::move(const Spot& spot, int finger) { touch(TouchPhase::kMoved, locate(spot), finger); }
 void Player::up(int finger) { touch(TouchPhase::kEnded, fingerAt(finger), finger); }
@@ -216,7 +216,7 @@ void Player::tapUntil(const Spot& spot, const Condition& done, float limit) {
   const auto* query = std::get_if<Query>(&spot.place);
   const auto attempt = [&] {
     if (query && !sees(*query)) return;
-    const Vec2 place = aim(spot);
+    const Vec2 place = pointFor(spot);
     if (!done()) tap(place);
     for (int left = kStepsBetweenTaps; left > 0 && !done(); --left) step();
   };

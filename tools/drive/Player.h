@@ -119,7 +119,7 @@ class Player {
   Vec2 locate(const Spot& spot);
   Vec2 locateAtRest(const Spot& spot);
   // Where to touch: at rest, with no interruption left to put away, and looked for again after every wait.
-  Vec2 aim(const Spot& spot);
+  Vec2 pointFor(const Spot& spot);
   // Until what matches, with all that is inside it, has come to rest.
   void waitUntilStill(const Query& query);
   // Steps until the pose has stayed put a few steps, for an entrance's time at most; or until there is none.
