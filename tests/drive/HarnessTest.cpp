@@ -259,6 +259,16 @@ TEST_F(HarnessTest, TheAutoplayerPlaysOnFromWhatATouchLeft) {
   }
 }
 
+// Where the autoplayer takes over, a child's finger may still be down: it is lifted first, or no pop-up would be put
+// away and no card opened for as long as it stayed.
+TEST_F(HarnessTest, TheAutoplayerLiftsAFingerThatAChildLeftDown) {
+  launch({.size = {640, 1136}});
+  for (const char* line : {"open MapScene", "wait 2", "tap 249.8 543.8", "down 300 300 1"}) {
+    ASSERT_EQ(command(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_EQ(drive::toJson(command("play")), R"({"ok":true,"screen":"HallScene"})");
+}
+
 TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
   Node* layer = plainLayer();
   Label* front = place(layer, Label::create("front", {.box = {40, 20}}), {.points = {100, 50}, .scale = 2});

@@ -322,6 +322,8 @@ std::string Player::play() {
   const Scene* const scene = stage().runningScene();
   turn_ = Turn{.screen = name, .scene = scene, .isOver = left(), .deadline = wallClock() + kLongestTurn};
   try {
+    // A child's finger that is still down is lifted where it is, which may finish what it began.
+    while (!fingers_.empty()) up(fingers_.begin()->first);
     // A child may have taken a way out already, which the scene waits a moment before it follows.
     if (!turn_->isOver()) {
       turn_->routineRuns = true;
