@@ -269,6 +269,16 @@ TEST_F(HarnessTest, TheAutoplayerLiftsAFingerThatAChildLeftDown) {
   EXPECT_EQ(drive::toJson(command("play")), R"({"ok":true,"screen":"HallScene"})");
 }
 
+// Back from the background the game asks whether to add a shortcut. The autoplayer declines, and touches a cream while
+// the question is still going over it: the touch is lost to the question, and is tried again once it has gone.
+TEST_F(HarnessTest, ATouchThatAPopUpTookIsTriedAgain) {
+  for (const char* line : {"set PROJ_INIT_ON_START_NUM 10", "open SmoothiesDaubButterScene", "wait 2", "tap 160 240",
+                           "wait 1", "background", "clock 60", "foreground"}) {
+    ASSERT_EQ(command(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_EQ(drive::toJson(command("play")), R"({"ok":true,"screen":"SmoothiesSelectCupScene"})");
+}
+
 TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
   Node* layer = plainLayer();
   Label* front = place(layer, Label::create("front", {.box = {40, 20}}), {.points = {100, 50}, .scale = 2});
