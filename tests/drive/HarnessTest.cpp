@@ -259,6 +259,26 @@ TEST_F(HarnessTest, TheAutoplayerPlaysOnFromWhatATouchLeft) {
   }
 }
 
+// Where the autoplayer takes over, a child's finger may still be down: it is lifted first, or no pop-up would be put
+// away and no card opened for as long as it stayed.
+TEST_F(HarnessTest, TheAutoplayerLiftsAFingerThatAChildLeftDown) {
+  launch({.size = {640, 1136}});
+  for (const char* line : {"open MapScene", "wait 2", "tap 249.8 543.8", "down 300 300 1"}) {
+    ASSERT_EQ(command(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_EQ(drive::toJson(command("play")), R"({"ok":true,"screen":"HallScene"})");
+}
+
+// Back from the background the game asks whether to add a shortcut. The autoplayer declines, and touches a cream while
+// the question is still going over it: the touch is lost to the question, and is tried again once it has gone.
+TEST_F(HarnessTest, ATouchThatAPopUpTookIsTriedAgain) {
+  for (const char* line : {"set PROJ_INIT_ON_START_NUM 10", "open SmoothiesDaubButterScene", "wait 2", "tap 160 240",
+                           "wait 1", "background", "clock 60", "foreground"}) {
+    ASSERT_EQ(command(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_EQ(drive::toJson(command("play")), R"({"ok":true,"screen":"SmoothiesSelectCupScene"})");
+}
+
 TEST_F(HarnessTest, NodesAreListedInDrawingOrderAndAPlayerSeesOnlyWhatShows) {
   Node* layer = plainLayer();
   Label* front = place(layer, Label::create("front", {.box = {40, 20}}), {.points = {100, 50}, .scale = 2});

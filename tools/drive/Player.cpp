@@ -39,6 +39,13 @@ bool hasMoved(const std::vector<Rect>& before, const std::vector<Rect>& now) {
   return false;
 }
 
+// The same shades, each as light or dark as it was.
+bool areAlike(const std::vector<Seen>& shades, const std::vector<Seen>& others) {
+  return std::ranges::equal(shades, others, [](const Seen& one, const Seen& other) {
+    return one.identity == other.identity && one.opacity == other.opacity;
+  });
+}
+
 Vec2 middleInWindow(const Seen& seen) {
   const Rect window = Rect::of(windowSize());
   return window.contains(seen.centre()) ? seen.centre() : seen.box.intersection(window).centre();
@@ -165,6 +172,26 @@ void Player::waitUntilStill(const Query& query) {
   });
 }
 
+void Player::waitUntilShadesRest(const Query& query) {
+  std::vector<Seen> before = shadesOver(query);
+  int still = 0;
+  waitUntil(
+      [&] {
+        std::vector<Seen> now = shadesOver(query);
+        still = areAlike(before, now) ? still + 1 : 0;
+        before = std::move(now);
+        return still >= kStillSteps;
+      },
+      "what stands over " + query.description() + " to come or go");
+}
+
+bool Player::hasFaded(const std::vector<Seen>& shades) {
+  return std::ranges::any_of(shades, [this](const Seen& shade) {
+    const std::optional<Seen> now = find(same(shade));
+    return now ? now->opacity != shade.opacity : shade.opacity > 0;
+  });
+}
+
 void Player::waitForRest(const std::function<std::optional<Pose>()>& pose) {
   std::optional<Pose> before = pose();
   // What never rests is touched on the move.
@@ -189,7 +216,7 @@ void Player::touch(TouchPhase phase, Vec2 location, int finger) {
 
 Vec2 Player::fingerAt(int finger) const { return fingers_.contains(finger) ? fingers_.at(finger) : Vec2{}; }
 
-Vec2 Player::aim(const Spot& spot) {
+Vec2 Player::pointFor(const Spot& spot) {
   // While it waits for an interruption, to settle or to be put away, what is meant may move, and the interruption may
   // leave by itself.
   for (;;) {
@@ -200,7 +227,19 @@ Vec2 Player::aim(const Spot& spot) {
   }
 }
 
-void Player::down(const Spot& spot, int finger) { touch(TouchPhase::kBegan, aim(spot), finger); }
+void Player::down(const Spot& spot, int finger) {
+  for (;;) {
+    const Vec2 place = pointFor(spot);
+    // A touch meets what is there as it goes down, before the step moves anything.
+    const std::vector<Seen> shades = turn_ && spot.meant ? shadesOver(*spot.meant) : std::vector<Seen>{};
+    touch(TouchPhase::kBegan, place, finger);
+    // The host of a pop-up that comes or goes takes every touch, also in the step it comes, when its shade is clear.
+    // One that stands still over what is meant is the routine's to answer.
+    if (!hasFaded(shades)) return;
+    up(finger);
+    waitUntilShadesRest(*spot.meant);
+  }
+}
 
 void Player::move(const Spot& spot, int finger) { touch(TouchPhase::kMoved, locate(spot), finger); }
 void Player::up(int finger) { touch(TouchPhase::kEnded, fingerAt(finger), finger); }
@@ -216,7 +255,7 @@ void Player::tapUntil(const Spot& spot, const Condition& done, float limit) {
   const auto* query = std::get_if<Query>(&spot.place);
   const auto attempt = [&] {
     if (query && !sees(*query)) return;
-    const Vec2 place = aim(spot);
+    const Vec2 place = pointFor(spot);
     if (!done()) tap(place);
     for (int left = kStepsBetweenTaps; left > 0 && !done(); --left) step();
   };
@@ -322,6 +361,8 @@ std::string Player::play() {
   const Scene* const scene = stage().runningScene();
   turn_ = Turn{.screen = name, .scene = scene, .isOver = left(), .deadline = wallClock() + kLongestTurn};
   try {
+    // A child's finger that is still down is lifted where it is, which may finish what it began.
+    while (!fingers_.empty()) up(fingers_.begin()->first);
     // A child may have taken a way out already, which the scene waits a moment before it follows.
     if (!turn_->isOver()) {
       turn_->routineRuns = true;

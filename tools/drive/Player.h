@@ -23,12 +23,14 @@ using Condition = std::function<bool()>;
 struct Spot {
   Spot(Vec2 point) : place(point) {}
   Spot(float x, float y) : place(Vec2{x, y}) {}
-  Spot(const Seen& seen) : place(seen.centre()) {}
-  Spot(const Query& query) : place(query) {}
-  Spot(const char* picture) : place(Query(picture)) {}
-  Spot(const std::string& picture) : place(Query(picture)) {}
+  Spot(const Seen& seen) : place(seen.centre()), meant(same(seen)) {}
+  Spot(const Query& query) : place(query), meant(query) {}
+  Spot(const char* picture) : Spot(Query(picture)) {}
+  Spot(const std::string& picture) : Spot(Query(picture)) {}
 
   std::variant<Vec2, Query> place;
+  // What is to be touched there, unless the spot is a bare point.
+  std::optional<Query> meant;
 };
 
 // Plays as a child does: it looks at the visible nodes, and touches and tilts. Whatever it waits for in vain throws a
@@ -73,7 +75,9 @@ class Player {
   Condition left();
 
   // One touch event, then one step. A query is waited for; `down` also lets it come to rest and, in play, puts away the
-  // interruptions, looking for it again after every wait.
+  // interruptions, looking for it again after every wait. In play, where a pop-up that was coming or going stood over
+  // what `down` meant, and so took the touch, it lifts the finger, lets the pop-up arrive and puts it away, or lets it
+  // go, and touches again.
 
   void down(const Spot& spot, int finger = 0);
   void move(const Spot& spot, int finger = 0);
@@ -119,9 +123,13 @@ class Player {
   Vec2 locate(const Spot& spot);
   Vec2 locateAtRest(const Spot& spot);
   // Where to touch: at rest, with no interruption left to put away, and looked for again after every wait.
-  Vec2 aim(const Spot& spot);
+  Vec2 pointFor(const Spot& spot);
   // Until what matches, with all that is inside it, has come to rest.
   void waitUntilStill(const Query& query);
+  // Steps until the shades drawn over what matches have stayed as they are a few steps: a pop-up has come or gone.
+  void waitUntilShadesRest(const Query& query);
+  // Whether any of those shades has turned lighter or darker since it was seen, or has gone from a shade to nothing.
+  bool hasFaded(const std::vector<Seen>& shades);
   // Steps until the pose has stayed put a few steps, for an entrance's time at most; or until there is none.
   void waitForRest(const std::function<std::optional<Pose>()>& pose);
   void touch(TouchPhase phase, Vec2 location, int finger);

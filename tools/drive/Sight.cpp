@@ -137,19 +137,25 @@ std::vector<Node*> visibleNodes(const Query& query) {
   return found;
 }
 
-bool isShaded(const Query& query) {
+std::vector<Seen> shadesOver(const Query& query) {
   const std::vector<Node*> all = visibleNodes(anything());
   const auto last = std::find_if(all.rbegin(), all.rend(), [&](const Node* node) { return query.matches(*node); });
-  if (last == all.rend()) return false;
+  if (last == all.rend()) return {};
   const Node* shaded = *last;
   const Vec2 middle = shaded->worldBox().centre();
+  std::vector<Seen> shades;
   // Drawn after it, and no part of it.
-  return std::any_of(all.rbegin(), last, [&](const Node* node) {
+  std::for_each(last.base(), all.end(), [&](const Node* node) {
     for (const Node* above = node->parent(); above; above = above->parent()) {
-      if (above == shaded) return false;
+      if (above == shaded) return;
     }
-    return dynamic_cast<const ColorLayer*>(node) && node->opacity() > 0 && node->worldBox().contains(middle);
+    if (dynamic_cast<const ColorLayer*>(node) && node->worldBox().contains(middle)) shades.push_back(describe(*node));
   });
+  return shades;
+}
+
+bool isShaded(const Query& query) {
+  return std::ranges::any_of(shadesOver(query), [](const Seen& shade) { return shade.opacity > 0; });
 }
 
 std::vector<Seen> look(const Query& query) {

@@ -79,6 +79,9 @@ Query anything();
 // Whether a shade is drawn over the last that matches, as a pop-up that stands above it casts one: it keeps the touches
 // from it.
 bool isShaded(const Query& query);
+// The colours drawn over the middle of the last that matches, in drawing order, also those that are clear: a pop-up's
+// shade is clear in the step that it comes.
+std::vector<Seen> shadesOver(const Query& query);
 
 // The visible nodes of the running scene and the overlay that match, in drawing order.
 std::vector<Seen> look(const Query& query);

@@ -25,9 +25,9 @@ CookieDecorateScene::CookieDecorateScene()
 bool CookieDecorateScene::init() {
   if (!PickerScene::init()) return false;
   cookies_.serveIn(bottomLayer());
-  undo_ = addUndoButton(
+  addUndoButton(
       0.2F * kSizeDevice.height, [this] { unDoToClear(); }, ControlEvent::kUpInside, kCentreLeft);
-  undo_->setVisible(false);
+  undoButton()->setVisible(false);
   addItemBar(kIcings);
   setTouchMode(TouchMode::kShare);
   return true;
@@ -43,7 +43,7 @@ void CookieDecorateScene::itemPicked(int index) {
     layer->setLotionMaskSpr(Sprite::create(icing));
     newestCoat_.emplace_back(place(cookie, layer, {.at = kCentre}));
   }
-  undo_->setVisible(true);
+  undoButton()->setVisible(true);
   // Ends a stroke that another finger has under way: the new coat has not seen where it began.
   setTouchEnabled(false);
   setTouchEnabled(true);
@@ -53,7 +53,7 @@ void CookieDecorateScene::unDoToClear() {
   setTouchEnabled(false);
   newestCoat_.clear();
   for (Sprite* cookie : cookies_.all()) cookie->removeAllChildren();
-  undo_->setVisible(false);
+  undoButton()->setVisible(false);
 }
 
 bool CookieDecorateScene::onTouchBegan(const Touch& touch) {

@@ -26,7 +26,6 @@ class CookieDecorateScene : public PickerScene {
 
   Cookies cookies_;
   std::vector<Ref<Pomeli::DaubableScar>> newestCoat_;  // A layer on each cookie.
-  Button* undo_ = nullptr;
   bool rubbing_ = false;
 };
 

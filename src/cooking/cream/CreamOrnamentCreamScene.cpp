@@ -47,8 +47,8 @@ bool CreamOrnamentCreamScene::init() {
   cup_ = IceCreamCup::standIn(bottomLayer());
   showServing();
 
-  undo_ = addUndoButton(0.22F * kSizeDevice.height, [this] { unDoToClearRenderTexture(); });
-  undo_->setVisible(false);
+  addUndoButton(0.22F * kSizeDevice.height, [this] { unDoToClearRenderTexture(); });
+  undoButton()->setVisible(false);
   addItemBar(kSauces);
   setTouchEnabled(true);
   return true;
@@ -85,7 +85,7 @@ Node* CreamOrnamentCreamScene::makeDessert() const {
 }
 
 void CreamOrnamentCreamScene::itemPicked(int index) {
-  undo_->setVisible(true);
+  undoButton()->setVisible(true);
   playButtonSound();
   if (KrUtilities::isGlVersionCorrect()) {
     RenderTexture* cover = flatten();

@@ -30,7 +30,6 @@ class CreamOrnamentCreamScene : public PickerScene {
   Node* makeDessert() const;
 
   IceCreamCup cup_;
-  Button* undo_ = nullptr;
   std::optional<int> sauceIndex_;
   Ref<Node> serving_;
   Ref<RenderTexture> cover_;  // From the first sauce on, where render textures work.

@@ -52,6 +52,8 @@ class ChoiceScene : public StepScene {
   // to rest clear above it.
   Button* addUndoButton(float y, Callback undo, ControlEvent trigger = ControlEvent::kUpInside,
                         Vec2 anchor = kBottomLeft);
+  // The one that addUndoButton added; null before.
+  Button* undoButton() const { return undo_; }
   // Controls that stand lower than the undo button, such as the items of a bar along the bottom, whose touches it
   // would otherwise take where it reaches down over them. Before or after the button is added.
   void keepUndoAbove(std::span<Node* const> controls);
@@ -83,7 +85,7 @@ class ChoiceScene : public StepScene {
   std::optional<Offer> offer_;
   Button* undo_ = nullptr;
   float undoPlacedAt_ = 0;  // Before it rises.
-  std::vector<Node*> underUndo_;
+  std::vector<Ref<Node>> underUndo_;
   std::set<std::string> freedForVisit_;  // By thumbnail.
   PopUpSlot unlockDialog_;
   PopUpSlot noVideoWarning_;

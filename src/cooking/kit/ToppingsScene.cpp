@@ -61,8 +61,8 @@ void ToppingsScene::decorate(Node* base, const ToppingsLayout& layout) {
   layout_ = layout;
   addCategoryRow();
   showHint("decorate_popcake", kCentre);
-  undo_ = addUndoButton(layout.undoAt * kSizeDevice.height, [this] { removeToppings(); });
-  undo_->setVisible(false);
+  addUndoButton(layout.undoAt * kSizeDevice.height, [this] { removeToppings(); });
+  undoButton()->setVisible(false);
   grid_ = place(this, ItemsListPopLayer::create(), {.z = kGridDepth});
   setTouchEnabled(true);
 }
@@ -112,12 +112,12 @@ void ToppingsScene::itemPicked(int index) {
   if (!std::exchange(categoryUsed_[category_], true)) toppingTag_ = category.tagBase;
   toppings_.emplace_back(place(base_, LQTouchableSprite::spriteWithFileName(format(category.toppings, index + 1)),
                                {.at = layout_.spots[category_], .z = kToppingDepth, .tag = ++toppingTag_}));
-  undo_->setVisible(true);
+  undoButton()->setVisible(true);
 }
 
 void ToppingsScene::removeToppings() {
   for (Node* topping : std::exchange(toppings_, {})) topping->removeFromParent();
-  undo_->setVisible(false);
+  undoButton()->setVisible(false);
 }
 
 }  // namespace sweetshop

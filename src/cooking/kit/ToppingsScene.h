@@ -58,7 +58,6 @@ class ToppingsScene : public ChoiceScene, public KrScrollViewDelegate {
   ToppingsLayout layout_;
   Menu* categoryRow_ = nullptr;
   ItemsListPopLayer* grid_ = nullptr;
-  Button* undo_ = nullptr;
   size_t category_ = 0;
   std::vector<Ref<LQTouchableSprite>> toppings_;
   std::array<bool, kToppingCategories> categoryUsed_{};
