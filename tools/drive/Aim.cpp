@@ -95,21 +95,31 @@ std::vector<const Node*> controls() {
     const auto* control = dynamic_cast<const Control*>(&node);
     return !control || control->isEnabled();
   };
+  // A menu stands for its items.
+  const auto addItemsOf = [&](const Menu& menu) {
+    if (!menu.isEnabled()) return;
+    for (const Node* child : menu.children()) {
+      const auto* item = dynamic_cast<const MenuItem*>(child);
+      if (item && item->isVisible() && item->isEnabled()) found.push_back(item);
+    }
+  };
   const std::function<void(const Node&)> addWidgetsIn = [&](const Node& holder) {
     for (const Node* child : holder.children()) {
       const auto* widget = dynamic_cast<const engine::Widget*>(child);
-      if (widget && widget->acceptsTouches() && takesTouches(*child)) found.push_back(child);
+      if (widget && widget->acceptsTouches() && takesTouches(*child)) {
+        if (const auto* menu = dynamic_cast<const Menu*>(child)) {
+          addItemsOf(*menu);
+        } else {
+          found.push_back(child);
+        }
+      }
       addWidgetsIn(*child);
     }
   };
   for (Node* listener : touchDispatcher().listeners()) {
     if (listener->touchMode() == TouchMode::kAllAtOnce || !takesTouches(*listener)) continue;
     if (const auto* menu = dynamic_cast<const Menu*>(listener)) {
-      if (!menu->isEnabled()) continue;
-      for (const Node* child : menu->children()) {
-        const auto* item = dynamic_cast<const MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled()) found.push_back(item);
-      }
+      addItemsOf(*menu);
     } else if (dynamic_cast<const TouchGroup*>(listener)) {
       addWidgetsIn(*listener);
     } else if (!coversWindow(*listener)) {
