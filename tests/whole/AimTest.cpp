@@ -283,18 +283,20 @@ INSTANTIATE_TEST_SUITE_P(Of, DishAimTest,
 // What a child reaches by dragging and by opening menus, checked on the way.
 class TourAimTest : public AimingTest, public testing::WithParamInterface<std::tuple<std::string, PixelSize>> {
  public:
-  // Dragged up a few times until it moves no more: just after each drag, and at rest.
+  // Dragged up again and again until it moves no more: just after each drag, and at rest.
   void medalWall() {
     open("MedalScene");
     wait(2);
-    for (int drags = 0; drags < 12; ++drags) {
-      const std::size_t before = drive::stateOfTouches();
-      drag(Vec2{window(0.5F, 0).x, 150}, Vec2{window(0.5F, 0).x, 400});
+    const auto scrolled = [&] { return findAll(anything().inside(ofClass("ScrollView")).evenOutOfSight()).at(0).box; };
+    const float x = window(0.5F, 0).x;
+    for (int drags = 1; drags <= 12; ++drags) {
+      const Rect before = scrolled();
+      drag(Vec2{x, 150}, Vec2{x, 400});
       wait(0.3F);
-      check(format("just after drag %d", drags + 1));
+      check(format("just after drag %d", drags));
       wait(2);
-      if (drive::stateOfTouches() == before) return;
-      check(format("at rest after drag %d", drags + 1));
+      if (scrolled() == before) return;
+      check(format("at rest after drag %d", drags));
     }
     ADD_FAILURE() << "the wall never came to its end";
   }
