@@ -301,14 +301,20 @@ class TourAimTest : public AimingTest, public testing::WithParamInterface<std::t
     ADD_FAILURE() << "the wall never came to its end";
   }
 
-  // The shopping list, dragged up over the shelves.
+  // The shop with its list dragged as a child may, and raised in full by a tap on it.
   void shopList() {
     settings().setInt("RemainCoins", 50000);
     open("BuyFoodsScene", 10);
     wait(2);
-    drag(Vec2{window(0.5F, 0).x, 60}, Vec2{window(0.5F, 0).x, 380});
+    const float x = window(0.5F, 0).x;
+    drag(Vec2{x, 60}, Vec2{x, 380});
     wait(2);
-    checkThroughBeats("with the list raised");
+    checkThroughBeats("after a drag up the list");
+    const float lowered = waitFor(ofClass("ClipboardPanel")).box.top();
+    tap(Vec2{x, lowered - 40});
+    wait(2);
+    ASSERT_GT(waitFor(ofClass("ClipboardPanel")).box.top(), lowered + 100) << "the list did not rise";
+    checkThroughBeats("with the list raised in full");
   }
 
   // The drawing screen with one of its menus open, and at each type that the menu offers.
@@ -341,6 +347,7 @@ class TourAimTest : public AimingTest, public testing::WithParamInterface<std::t
     wait(2);
     const auto openBoard = [&](const std::string& what) {
       tap(picture("coloring_sqic.png").inside(ofClass("ColoringColorSelectBoard")));
+      waitFor(picture("coloring_sqxic.png").inside(ofClass("ColoringColorSelectBoard")));
       wait(1);
       checkThroughBeats("with the board of " + what + " open");
       tap(picture("coloring_sqxic.png").inside(ofClass("ColoringColorSelectBoard")));
