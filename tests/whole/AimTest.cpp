@@ -8,6 +8,7 @@
 // goods passes them, checked as the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between
 // its checks, two seconds of play apart; the menus' types at rest only, without their beats.
 
+#include <functional>
 #include <map>
 
 #include "coloring/Looks.h"
@@ -18,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/TouchGroup.h"
 #include "game/state/GoodsInfo.h"
 #include "support/GameTest.h"
 
@@ -53,13 +55,28 @@ bool isCoinShowerOverResult(const drive::Stray& stray) {
   });
 }
 
-// What takes touches one by one, told by who listens, in serving order: shown, running, not blocked and enabled, or
-// an item of such a menu. A layer over the whole window is no control to aim at; one that keeps what it claims, a
-// pop-up's catcher say, takes a tap before all that come after it.
+// What takes touches one by one, told by who listens, in serving order: in the window, shown, running, not blocked
+// and enabled, or so among a menu's items or the widgets that a touch group serves. A layer over the whole window is no
+// control to aim at; one that keeps what it claims, a pop-up's catcher say, takes a tap before all that come after it.
 std::string takingTaps() {
   std::string found;
+  const auto takes = [](const Node& node) {
+    if (!node.isRunning() || !node.isShown() || node.isInputBlocked() || coversWindow(node) ||
+        !Rect::of(windowSize()).intersects(node.worldBox())) {
+      return false;
+    }
+    const auto* control = dynamic_cast<const Control*>(&node);
+    return !control || control->isEnabled();
+  };
   const auto add = [&found](const Node& node) {
     found += (found.empty() ? "" : ", ") + drive::classNameOf(node) + " " + placeOf(node);
+  };
+  const std::function<void(const Node&)> addWidgetsIn = [&](const Node& group) {
+    for (const Node* child : group.children()) {
+      const auto* widget = dynamic_cast<const engine::Widget*>(child);
+      if (widget && widget->acceptsTouches() && takes(*child)) add(*child);
+      addWidgetsIn(*child);
+    }
   };
   for (const Node* listener : touchDispatcher().listeners()) {
     if (listener->touchMode() == TouchMode::kAllAtOnce || !listener->isRunning() || !listener->isShown() ||
@@ -70,8 +87,10 @@ std::string takingTaps() {
     if (const auto* menu = dynamic_cast<const Menu*>(listener)) {
       for (const Node* child : menu->children()) {
         const auto* item = dynamic_cast<const MenuItem*>(child);
-        if (menu->isEnabled() && item && item->isVisible() && item->isEnabled() && !coversWindow(*item)) add(*item);
+        if (menu->isEnabled() && item && item->isVisible() && item->isEnabled() && takes(*item)) add(*item);
       }
+    } else if (dynamic_cast<const TouchGroup*>(listener)) {
+      addWidgetsIn(*listener);
     } else if (!coversWindow(*listener)) {
       add(*listener);
     } else if (listener->touchMode() == TouchMode::kSwallow) {
