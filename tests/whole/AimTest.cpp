@@ -1,8 +1,8 @@
 // A tap goes where the eye says: on every screen, along an order of every goods, on every finished dish, in the
-// pop-ups that a child opens and the lock pop-up of every item bar, on the medal wall and the shop's list as they are
-// dragged, in each menu of the drawing screen and each tab of a colouring card, and in each mini-game as it is played.
-// Each control takes the taps on what is seen of it, no pop-up has its screen drawn above its shade, and wherever
-// something takes taps the check has found something to aim at.
+// pop-ups that a child opens and the lock pop-up of every item bar, on the medal wall as it is dragged and the shop
+// with its list raised, in each menu of the drawing screen and each tab of a colouring card, and in each mini-game as
+// it is played. Each control takes the taps on what is seen of it, no pop-up has its screen drawn above its shade, and
+// wherever something takes taps the check has found something to aim at.
 //
 // Left out, for time: the screens opened with other goods than their own, but for the finished dish (an order of each
 // goods passes them, checked as the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between
