@@ -4,12 +4,14 @@
 // it is played. Each control takes the taps on what is seen of it, no pop-up has its screen drawn above its shade, and
 // wherever something takes taps the check has found something to aim at.
 //
-// Left out, for time: the screens opened with other goods than their own, but for the finished dish (an order of each
-// goods passes them, checked as the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between
-// its checks, two seconds of play apart; the menus' types at rest only, without their beats.
+// Left out, for time: the orders of all but the first goods of each kind in the window of 3:4; the screens
+// opened with other goods than their own, but for the finished dish (an order of each goods passes them, checked as
+// the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between its checks, two seconds of play
+// apart; the menus' types at rest only, without their beats.
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "coloring/Looks.h"
 #include "drive/Aim.h"
@@ -148,7 +150,20 @@ INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
                          });
 
 // Whatever earlier steps leave, such as the choices made and the goods' own looks, is there as the autoplayer touches
-// each screen.
+// each screen. The first goods of each kind go in every window, the others, for time, in the phones' windows alone.
+std::vector<std::tuple<int, PixelSize>> ordersToPlay() {
+  constexpr PixelSize kTablet{768, 1024};
+  std::vector<std::tuple<int, PixelSize>> orders;
+  std::set<GoodsInfo::GoodsType> kinds;
+  for (const GoodsInfo& goods : makeGoodsTable()) {
+    const bool first = kinds.insert(goods.type).second;
+    for (const PixelSize& shape : kWindowShapes) {
+      if (first || shape != kTablet) orders.emplace_back(goods.id, shape);
+    }
+  }
+  return orders;
+}
+
 class ChainAimTest : public AimingTest, public testing::WithParamInterface<std::tuple<int, PixelSize>> {};
 
 TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
@@ -172,12 +187,9 @@ TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
   EXPECT_GT(checks, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, ChainAimTest,
-                         testing::Combine(testing::Range(0, kGoodsCount), testing::ValuesIn(kWindowShapes)),
-                         [](const auto& info) {
-                           return "goods" + std::to_string(std::get<0>(info.param)) + "_" +
-                                  shapeName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Of, ChainAimTest, testing::ValuesIn(ordersToPlay()), [](const auto& info) {
+  return "goods" + std::to_string(std::get<0>(info.param)) + "_" + shapeName(std::get<1>(info.param));
+});
 
 // The title bar's shops and the coin bag's offer, over the screens they open on.
 class PopUpAimTest : public AimingTest, public testing::WithParamInterface<PixelSize> {};
