@@ -341,10 +341,11 @@ class TourAimTest : public AimingTest, public testing::WithParamInterface<std::t
     drag(Vec2{x, 60}, Vec2{x, 380});
     wait(2);
     checkThroughBeats("after a drag up the list");
-    const float lowered = waitFor(ofClass("ClipboardPanel")).box.top();
+    const Query list = "hall/ui_slb.png";
+    const float lowered = waitFor(list).box.top();
     tap(Vec2{x, lowered - 40});
     wait(2);
-    ASSERT_GT(waitFor(ofClass("ClipboardPanel")).box.top(), lowered + 100) << "the list did not rise";
+    ASSERT_GT(waitFor(list).box.top(), lowered + 100) << "the list did not rise";
     checkThroughBeats("with the list raised in full");
   }
 
