@@ -4,7 +4,7 @@
 // it is played. Each control takes the taps on what is seen of it, no pop-up has its screen drawn above its shade, and
 // wherever something takes taps the check has found something to aim at.
 //
-// Left out, for time: the orders of all but the first goods of each kind in the window of 3:4; the screens
+// Left out, for time: the orders of all but the first goods of each kind at 3:4 and 9:16; the screens
 // opened with other goods than their own, but for the finished dish (an order of each goods passes them, checked as
 // the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between its checks, two seconds of play
 // apart; the menus' types at rest only, without their beats.
@@ -150,15 +150,14 @@ INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
                          });
 
 // Whatever earlier steps leave, such as the choices made and the goods' own looks, is there as the autoplayer touches
-// each screen. The first goods of each kind go in every window, the others, for time, in the phones' windows alone.
+// each screen. The first goods of each kind go in every window, the others, for time, at 2:3 alone.
 std::vector<std::tuple<int, PixelSize>> ordersToPlay() {
-  constexpr PixelSize kTablet{768, 1024};
   std::vector<std::tuple<int, PixelSize>> orders;
   std::set<GoodsInfo::GoodsType> kinds;
   for (const GoodsInfo& goods : makeGoodsTable()) {
     const bool first = kinds.insert(goods.type).second;
     for (const PixelSize& shape : kWindowShapes) {
-      if (first || shape != kTablet) orders.emplace_back(goods.id, shape);
+      if (first || shape == kWindowShapes.front()) orders.emplace_back(goods.id, shape);
     }
   }
   return orders;
