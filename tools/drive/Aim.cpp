@@ -117,7 +117,11 @@ std::vector<const Node*> controls() {
     }
   };
   for (Node* listener : touchDispatcher().listeners()) {
-    if (listener->touchMode() == TouchMode::kAllAtOnce || !takesTouches(*listener)) continue;
+    // One that a finger holds takes no other finger until it is lifted.
+    if (listener->touchMode() == TouchMode::kAllAtOnce || !takesTouches(*listener) ||
+        touchDispatcher().holdsAFinger(listener)) {
+      continue;
+    }
     if (const auto* menu = dynamic_cast<const Menu*>(listener)) {
       addItemsOf(*menu);
     } else if (dynamic_cast<const TouchGroup*>(listener)) {
@@ -303,6 +307,11 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
   };
   std::vector<Aim> found;
   for (const Node* control : all) {
+    // A node that finds its touches its own way, a board, a tool or a food, has no touch area to know it by.
+    if (!dynamic_cast<const Control*>(control) && !dynamic_cast<const MenuItem*>(control) &&
+        !dynamic_cast<const Widget*>(control)) {
+      continue;
+    }
     const Size size = control->size();
     const Affine toWorld = control->worldTransform();
     const Vec2 origin = toWorld.apply({0, 0});

@@ -27,6 +27,13 @@ void ColorinBoard::clearBoard() {
   canvas_->clear();
 }
 
+const Node* ColorinBoard::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node; node = node->parent()) {
+    if (node == picture_) return picture_;
+  }
+  return nullptr;
+}
+
 void ColorinBoard::onTouchesBegan(Touches touches) {
   const Vec2 point = KrUtilities::getLocationByTouchesInNode(touches, this);
   if (drawType_ == ColorinBoardDrawType::kFill) {

@@ -27,6 +27,8 @@ class ColorinBoard : public Layer {
   // Takes the picture now. The board blinks, and two frames later the host is handed the file.
   void vistScreenShot(SaveKind kind);
 
+  // A tap paints wherever the picture is seen, even at a button's clear edge.
+  const Node* touchTargetShowing(const Node& drawn) const override;
   void onTouchesBegan(Touches touches) override;
   void update(float seconds) override;
 

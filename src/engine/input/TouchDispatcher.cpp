@@ -45,6 +45,10 @@ void TouchDispatcher::remove(Node* node) {
   if (std::erase_if(claims_, [node](const Claim& claim) { return claim.node == node; }) > 0) node->onTouchLost();
 }
 
+bool TouchDispatcher::holdsAFinger(const Node* node) const {
+  return std::ranges::any_of(claims_, [node](const Claim& claim) { return claim.node == node; });
+}
+
 bool TouchDispatcher::isRegistered(const Node* node) const {
   return std::ranges::any_of(handlers_, [node](const Handler& handler) { return handler.node == node; });
 }

@@ -47,6 +47,8 @@ class TouchDispatcher {
 
   // For tools that look at where a touch goes. The nodes that take touches, in serving order.
   std::vector<Node*> listeners() const;
+  // Whether a finger that is down is held by the node.
+  bool holdsAFinger(const Node* node) const;
   // Offers a finger that goes down here now to those who claim touches one by one, as a step would, and takes it
   // away again at once: each claimant hears onTouchLost. Answers the claimants in serving order. Whatever a claimant
   // does as a finger goes down, it has done.

@@ -6,14 +6,16 @@
 
 namespace sweetshop {
 
-MiniGamePanel::MiniGamePanel() : dimmer_(place(this, MINIGAMEUI::MiniGamePopLayer::create())) {
+MiniGamePanel::MiniGamePanel()
+    : dimmer_(place(this, MINIGAMEUI::MiniGamePopLayer::create())), design_(place(dimmer_, Layer::create())) {
   dimmer_->setIsSelfDismiss(false);
-  // On a window wider than the design's shape it stands in the middle, as the rest of the game does.
-  MiniGameUtil::scaleLayerToMiddleBottom(dimmer_);
+  // The dimmer covers the window and takes every touch on it. What stands on it keeps to the design's shape, and on a
+  // window wider than that it stands in the middle, as the rest of the game does.
+  MiniGameUtil::scaleLayerToMiddleBottom(design_);
 }
 
 Sprite* MiniGamePanel::placeInMiddle(std::string_view picture) {
-  return shell::placePicture(dimmer_, picture, {.points = kMiniGameSizeDevice.centre()});
+  return shell::placePicture(design_, picture, {.points = kMiniGameSizeDevice.centre()});
 }
 
 Sprite* MiniGamePanel::showBoard(std::string_view picture) {

@@ -13,7 +13,7 @@ class MiniGamePanel : public MiniGameBaseLayer {
 
   MiniGamePanel();
 
-  // Transparent at first. What is on it is placed in the points of the design size.
+  // Transparent at first, over the whole window.
   MINIGAMEUI::MiniGamePopLayer* dimmer() const { return dimmer_; }
   void dim() { dimmer_->run(fadeTo(0.3F, kDimmedOpacity)); }
 
@@ -27,6 +27,7 @@ class MiniGamePanel : public MiniGameBaseLayer {
 
  private:
   MINIGAMEUI::MiniGamePopLayer* dimmer_;
+  Layer* design_;  // On the dimmer, in the points of the design size.
 };
 
 }  // namespace sweetshop
