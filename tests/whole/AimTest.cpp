@@ -150,12 +150,20 @@ INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
                          });
 
 // Whatever earlier steps leave, such as the choices made and the goods' own looks, is there as the autoplayer touches
-// each screen. The first goods of each kind go in every window, the others, for time, at 2:3 alone.
+// each screen. The first goods of each kind go in every window, the others, for time, at 2:3 alone, and under the
+// sanitizers, which run the same code some five times slower, not at all.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kFurtherGoods = false;
+#else
+constexpr bool kFurtherGoods = true;
+#endif
+
 std::vector<std::tuple<int, PixelSize>> ordersToPlay() {
   std::vector<std::tuple<int, PixelSize>> orders;
   std::set<GoodsInfo::GoodsType> kinds;
   for (const GoodsInfo& goods : makeGoodsTable()) {
     const bool first = kinds.insert(goods.type).second;
+    if (!first && !kFurtherGoods) continue;
     for (const PixelSize& shape : kWindowShapes) {
       if (first || shape == kWindowShapes.front()) orders.emplace_back(goods.id, shape);
     }
