@@ -26,6 +26,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextNode.h"
 #include "engine/widgets/TouchGroup.h"
 
@@ -569,12 +570,13 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
     if (std::ranges::find(answers[i], aimed[i].control) != answers[i].end()) takers.insert(aimed[i].control);
   }
   const auto isPlain = [&](const Node* control) {
-    if (takers.contains(control)) return false;
+    if (takers.contains(control) && !dynamic_cast<const ScrollView*>(control)) return false;
     const bool ofItsOwnKind = !dynamic_cast<const Control*>(control) && !dynamic_cast<const MenuItem*>(control) &&
                               !dynamic_cast<const Widget*>(control);
-    return ofItsOwnKind || std::ranges::any_of(all, [control](const Node* inside) {
-             return inside != control && isInside(inside, control);
-           });
+    // A view that scrolls is a plain background to what stands over it, though it takes the drag.
+    return ofItsOwnKind || dynamic_cast<const ScrollView*>(control) ||
+           std::ranges::any_of(
+               all, [control](const Node* inside) { return inside != control && isInside(inside, control); });
   };
   for (size_t i = 0; i < aimed.size(); ++i) {
     // On what a control draws, only a touch that something else takes goes astray: one that nothing takes may land

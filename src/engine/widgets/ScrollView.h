@@ -45,7 +45,8 @@ class ScrollView : public Layer {
   void addChild(Node* child, int z, int tag) override { container_->addChild(child, z, tag); }
   void removeChild(Node* child, Cleanup cleanup = Cleanup::kYes) override;
 
-  // What it holds and shows, not its plain background: a child of the content smaller than the view.
+  // What it holds and shows, not its plain background: a child of the content that does not span the view across the
+  // way it scrolls, as a strip of a map or a shelf does.
   const Node* touchTargetShowing(const Node& drawn) const override;
 
   bool onTouchBegan(const Touch& touch) override;

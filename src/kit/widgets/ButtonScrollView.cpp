@@ -1,5 +1,7 @@
 #include "kit/widgets/ButtonScrollView.h"
 
+#include <algorithm>
+
 namespace sweetshop {
 namespace {
 
@@ -7,6 +9,15 @@ namespace {
 constexpr float kDragShare = 0.016F;
 
 }  // namespace
+
+const Node* ButtonScrollView::touchTargetShowing(const Node& drawn) const {
+  for (const Node* node = &drawn; node; node = node->parent()) {
+    if (std::ranges::find(buttons_, node, [](const auto& button) { return button.get(); }) != buttons_.end()) {
+      return node;
+    }
+  }
+  return ScrollView::touchTargetShowing(drawn);
+}
 
 bool ButtonScrollView::onTouchBegan(const Touch& touch) {
   ScrollView::onTouchBegan(touch);

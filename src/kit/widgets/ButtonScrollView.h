@@ -18,6 +18,9 @@ class ButtonScrollView : public ScrollView {
   const Buttons& getAllButtons() const { return buttons_; }
   void setAllButtons(Buttons buttons) { buttons_ = std::move(buttons); }
 
+  // A button it holds, where one is drawn.
+  const Node* touchTargetShowing(const Node& drawn) const override;
+
   // Follows every finger, also one outside the view: a button may reach beyond it.
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;

@@ -226,7 +226,9 @@ TEST_P(ShopInEveryWindow, TheListLeavesToTheShopsFoodsTheTouchesOnWhatIsSeenOfTh
   const float collapsed = list().y;
   // The picture leaves 16 points above the board, where the shop's lowest foods show; the knob on the list's tab
   // rises 14 points into them.
-  for (const float x : {40.0F, 120.0F}) {
+  for (const Seen& food : look(ofClass("Pomeli::MovableButton"))) {
+    if (food.box.y > list().top() - 6 || food.box.top() < list().top()) continue;
+    const float x = food.centre().x;
     tap(Vec2{x, list().top() - 4});
     wait(1.6F);
     EXPECT_NEAR(list().y, collapsed, 0.01F) << x;
