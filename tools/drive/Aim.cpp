@@ -73,13 +73,6 @@ std::string placeOf(const Node* node) {
   return format("[%.1f %.1f %.1fx%.1f]", box.x, box.y, box.width, box.height);
 }
 
-bool isInside(const Node* node, const Node* ancestor) {
-  for (; node; node = node->parent()) {
-    if (node == ancestor) return true;
-  }
-  return false;
-}
-
 bool coversWindow(const Node& node) {
   const Rect box = node.worldBox();
   const Rect window = Rect::of(windowSize());
@@ -333,10 +326,10 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
           continue;
         }
         if (!control->isReachableAt(point) || !clearOfOthers(point, control)) continue;
-        // Where two touch areas overlap clear of both controls' pixels, either may take the touch; what holds the
-        // control is no other.
+        // Where two touch areas overlap clear of both controls' pixels, the one drawn nearer takes the touch, as the
+        // engine finds it: left to the engine's own tests. What holds the control is no other.
         if (std::ranges::any_of(all, [&](const Node* other) {
-              return other != control && !isInside(control, other) && other->covers(point);
+              return other != control && !control->isOrIsIn(*other) && other->covers(point);
             })) {
           continue;
         }
@@ -439,7 +432,7 @@ bool isSeen(const Node* claimant, const std::vector<const Node*>& controls, cons
   if (!layer || dynamic_cast<const Scene*>(layer)) return false;
   return std::ranges::any_of(layer->children(), [&](const Ref<Node>& beside) {
     return beside != claimant && beside->isVisible() && seen.draws(beside) &&
-           std::ranges::none_of(controls, [&](const Node* control) { return isInside(control, beside); });
+           std::ranges::none_of(controls, [&](const Node* control) { return control->isOrIsIn(*beside); });
   });
 }
 
@@ -456,7 +449,7 @@ Verdict judge(const std::vector<const Node*>& claimants, const Node* control, co
               const Picked& seen) {
   Verdict verdict;
   for (const Node* claimant : claimants) {
-    if (claimant == control || isInside(control, claimant)) return {.reached = true};
+    if (claimant == control || control->isOrIsIn(*claimant)) return {.reached = true};
   }
   for (const Node* claimant : claimants) {
     if (claimant->touchMode() == TouchMode::kShare) continue;
@@ -507,7 +500,7 @@ void checkShades(const Picked& seen, std::vector<Stray>& strays, const Stray& ba
     size_t ceiling = std::numeric_limits<size_t>::max();
     for (const Shade& other : found) {
       const std::optional<size_t> otherIndex = indexOf(other.shade);
-      if (!otherIndex || *otherIndex <= *shadeIndex || !other.popUp || isInside(popUp, other.popUp)) continue;
+      if (!otherIndex || *otherIndex <= *shadeIndex || !other.popUp || popUp->isOrIsIn(*other.popUp)) continue;
       ceiling = std::min(ceiling, *otherIndex);
     }
     std::set<const Node*> reported;
@@ -516,7 +509,7 @@ void checkShades(const Picked& seen, std::vector<Stray>& strays, const Stray& ba
         const size_t index = seen.drawerIndexAt(column, row);
         if (index <= *shadeIndex || index >= ceiling) continue;
         const Node* drawer = seen.drawerAt(column, row);
-        if (isInside(drawer, popUp) || !reported.insert(drawer).second) continue;
+        if (drawer->isOrIsIn(*popUp) || !reported.insert(drawer).second) continue;
         Stray stray = base;
         stray.point = seen.pointAt(column, row);
         stray.aimed = "the shade of " + nameOf(popUp);
@@ -576,7 +569,7 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
     // A view that scrolls is a plain background to what stands over it, though it takes the drag.
     return ofItsOwnKind || dynamic_cast<const ScrollView*>(control) ||
            std::ranges::any_of(
-               all, [control](const Node* inside) { return inside != control && isInside(inside, control); });
+               all, [control](const Node* inside) { return inside != control && inside->isOrIsIn(*control); });
   };
   for (size_t i = 0; i < aimed.size(); ++i) {
     // On what a control draws, only a touch that something else takes goes astray: one that nothing takes may land
@@ -590,7 +583,7 @@ AimReport checkAim(Harness& harness, const std::string& moment) {
     const bool plain = isPlain(aimed[i].control);
     if (plain) verdict.reached = true;
     std::erase_if(verdict.rivals, [&](const Node* rival) {
-      return (plain || isInside(rival, aimed[i].control)) && rival->covers(aimed[i].point);
+      return (plain || rival->isOrIsIn(*aimed[i].control)) && rival->covers(aimed[i].point);
     });
     if (verdict.rivals.empty() && (verdict.reached || !aimed[i].inArea)) continue;
     const std::vector<const Node*>& others = verdict.rivals;

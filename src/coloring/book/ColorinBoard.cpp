@@ -28,10 +28,7 @@ void ColorinBoard::clearBoard() {
 }
 
 const Node* ColorinBoard::touchTargetShowing(const Node& drawn) const {
-  for (const Node* node = &drawn; node; node = node->parent()) {
-    if (node == picture_) return picture_;
-  }
-  return nullptr;
+  return picture_ && drawn.isOrIsIn(*picture_) ? picture_.get() : nullptr;
 }
 
 void ColorinBoard::onTouchesBegan(Touches touches) {

@@ -105,10 +105,8 @@ void DisplayScene::hideHint() {
 }
 
 const Node* DisplayScene::touchTargetShowing(const Node& drawn) const {
-  for (const Node* node = &drawn; node; node = node->parent()) {
-    if (node->parent() == dish_) return node == counter_ ? nullptr : node;
-  }
-  return nullptr;
+  const Node* food = dish_ ? dish_->childHolding(drawn) : nullptr;
+  return food == counter_ ? nullptr : food;
 }
 
 void DisplayScene::onTouchesBegan(Touches touches) {

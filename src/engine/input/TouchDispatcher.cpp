@@ -1,6 +1,8 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -22,13 +24,6 @@ bool drawsNothing(Node& node) {
   node.visit(renderer(), node.parent() ? node.parent()->worldTransform() : Affine{});
   renderer().popTarget();
   return !renderer().foundInk();
-}
-
-bool isInside(const Node* node, const Node* ancestor) {
-  for (; node; node = node->parent()) {
-    if (node == ancestor) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -149,6 +144,10 @@ void TouchDispatcher::offer(Finger& finger, const std::function<bool()>& isOpen,
       if (!seen) {
         seen = seenAt(location);
         seen_.emplace(location, *seen);
+        if (!seen->target) {
+          seen = seenNearestOfOverlapping(location);
+          seen_.emplace(location, *seen);
+        }
       }
       const Node* target = handler.node->touchTargetAt(location);
       if (target && givesWay(*target, *seen)) {
@@ -185,19 +184,71 @@ bool TouchDispatcher::offerTo(Node* node, Finger& finger, std::vector<Ref<Node>>
 
 TouchDispatcher::Seen TouchDispatcher::seenAt(Vec2 location) {
   if (seen_ && seen_->first == location) return seen_->second;
-  renderer().pushTarget({.size = windowSize(), .probeAt = location});
+  return seenAt(std::span(&location, 1)).front();
+}
+
+std::vector<TouchDispatcher::Seen> TouchDispatcher::seenAt(std::span<const Vec2> points) {
+  renderer().pushTarget({.size = windowSize(), .probeAt = {points.begin(), points.end()}});
   stage().draw(renderer());
   renderer().popTarget();
   // A copy: what follows may probe again.
   const std::vector<Renderer::ProbeHit> hits = renderer().probeHits();
+  std::vector<Seen> seen(points.size());
+  std::vector<bool> decided(points.size());
   for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
     const auto* drawn = static_cast<const Node*>(hit->drawer);
-    if (!drawn) continue;
+    if (!drawn || decided[hit->point]) continue;
     // A shade hides what is under it, and a picture less than half opaque lets it show through.
-    if (hit->coloured && coversWindow(*drawn)) break;
-    if (hit->opaque) return targetShowing(*drawn, location);
+    if (hit->coloured && coversWindow(*drawn)) {
+      decided[hit->point] = true;
+    } else if (hit->opaque) {
+      seen[hit->point] = targetShowing(*drawn, points[hit->point]);
+      decided[hit->point] = true;
+    }
   }
-  return {};
+  return seen;
+}
+
+const Node* TouchDispatcher::seenNearest(Vec2 location, std::span<const Node* const> candidates) {
+  // Rings a point apart, out to a few points, each looked at in so many directions.
+  constexpr int kRings = 10;
+  constexpr int kDirections = 16;
+  std::vector<Vec2> around;
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int direction = 0; direction < kDirections; ++direction) {
+      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(direction) / kDirections;
+      around.push_back(location + Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(ring));
+    }
+  }
+  for (const Seen& seen : seenAt(around)) {
+    if (!seen.target) continue;
+    const auto nearest =
+        std::ranges::find_if(candidates, [&](const Node* candidate) { return seen.target->isOrIsIn(*candidate); });
+    if (nearest != candidates.end()) return *nearest;
+  }
+  return nullptr;
+}
+
+TouchDispatcher::Seen TouchDispatcher::seenNearestOfOverlapping(Vec2 location) {
+  std::vector<const Node*> targets;
+  std::vector<const Node*> holders;
+  for (const Handler& handler : audience_) {
+    if (!mayReceive(handler) || handler.node->touchMode() != TouchMode::kSwallow || coversWindow(*handler.node)) {
+      continue;
+    }
+    // A control knows its touch area; of anything else, its box.
+    const Node* target = handler.node->touchTargetAt(location);
+    if (!target || coversWindow(*target) || std::ranges::find(targets, target) != targets.end() ||
+        (!dynamic_cast<const Control*>(target) && !target->covers(location))) {
+      continue;
+    }
+    targets.push_back(target);
+    holders.push_back(handler.node);
+  }
+  if (targets.size() < 2) return {};
+  const Node* nearest = seenNearest(location, targets);
+  if (!nearest) return {};
+  return {holders[std::ranges::find(targets, nearest) - targets.begin()], nearest};
 }
 
 TouchDispatcher::Seen TouchDispatcher::targetShowing(const Node& drawn, Vec2 location) const {
@@ -237,7 +288,7 @@ const Node* TouchDispatcher::controlLaidIn(const Node& picture, Vec2 location) c
 }
 
 bool TouchDispatcher::givesWay(const Node& target, const Seen& seen) {
-  return seen.target && !coversWindow(target) && !isInside(&target, seen.target) && !isInside(seen.target, &target);
+  return seen.target && !coversWindow(target) && !target.isOrIsIn(*seen.target) && !seen.target->isOrIsIn(target);
 }
 
 void TouchDispatcher::follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen) {

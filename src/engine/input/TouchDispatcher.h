@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,12 @@ class TouchDispatcher {
   std::vector<Ref<Node>> probe(Vec2 location, const std::function<bool()>& isOpen);
 
   // What takes taps and is seen on top at this point of the window; none where nothing such shows, or under a
-  // shade over the whole window.
+  // shade over the whole window. While a finger that goes down there is offered, what is seen nearest it, where two
+  // touch areas that hold it overlap on a plain background.
   Seen seenAt(Vec2 location);
+  // Of these, each taking touches for a touch area that holds the point, the one seen nearest it, a few points away
+  // at most; null for none. Where touch areas overlap and nothing is seen, a tap is for the one nearer the finger.
+  const Node* seenNearest(Vec2 location, std::span<const Node* const> candidates);
   // Whether a node whose touch area holds the point gives way there to what is seen on top.
   static bool givesWay(const Node& target, const Seen& seen);
 
@@ -86,6 +91,11 @@ class TouchDispatcher {
   void broadcast(TouchPhase phase, const std::function<bool()>& isOpen);
   // Offers the finger to one node; true when the node swallowed it.
   bool offerTo(Node* node, Finger& finger, std::vector<Ref<Node>>* claimants);
+  // What is seen at each point, in one look at the drawing.
+  std::vector<Seen> seenAt(std::span<const Vec2> points);
+  // Where nothing is seen at the point: of those who would swallow a finger there and whose touch areas overlap, the
+  // one seen nearest it; none for fewer than two.
+  Seen seenNearestOfOverlapping(Vec2 location);
   Seen targetShowing(const Node& drawn, Vec2 location) const;
   // A control that draws nothing of its own, laid in a picture, stands for what the picture shows in its area.
   const Node* controlLaidIn(const Node& picture, Vec2 location) const;

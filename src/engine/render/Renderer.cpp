@@ -152,7 +152,7 @@ void Renderer::contextGone() {
 void Renderer::pushTarget(Target target) {
   flush();
   if (target.pickAbove) drawers_.clear();
-  if (target.probeAt) probeHits_.clear();
+  if (!target.probeAt.empty()) probeHits_.clear();
   if (target.seeksInk) foundInk_ = false;
   targets_.push_back({std::move(target), scissors_.size()});
   applyTarget();
@@ -245,29 +245,34 @@ void Renderer::probe(Texture& texture, const Affine& toWorld, const Rect& area, 
                      Blend blend, bool coloured) {
   // What only takes colour away from what is there shows nothing of its own.
   if (blend.source == BlendFactor::kZero) return;
-  const OpenTarget& open = targets_.back();
-  if (!open.target.probeAt) {
+  if (targets_.back().target.probeAt.empty()) {
     const bool ink = coloured ? 2 * tint.a >= kOpaque : texture.hasInkIn(source);
     foundInk_ = foundInk_ || ink;
     return;
   }
-  const Vec2 point = *open.target.probeAt;
-  if (scissors_.size() > open.firstScissor && !scissors_.back().contains(point)) return;
   if (toWorld.determinant() == 0) return;
-  const Vec2 local = toWorld.inverse().apply(point);
-  if (!area.contains(local)) return;
-  const Vec2 across{(local.x - area.x) / area.width, (area.top() - local.y) / area.height};
-  // A texture that is drawn into may read its pixels back now, through a target of its own: `open` may have moved.
-  const bool inked = texture.isOpaqueAt({source.x + across.x * source.width, source.y + across.y * source.height});
-  const bool opaque = inked && 2 * tint.a >= kOpaque;
-  OpenTarget& probing = targets_.back();
-  if (probing.maskThreshold) {
-    probing.maskCoversProbe =
-        probing.maskCoversProbe || (inked && static_cast<float>(tint.a) / kOpaque > *probing.maskThreshold);
-    return;
+  const Affine toLocal = toWorld.inverse();
+  const size_t points = targets_.back().target.probeAt.size();
+  for (size_t index = 0; index < points; ++index) {
+    // A texture that is drawn into may read its pixels back, through a target of its own: `targets_` may have moved
+    // since the last point.
+    OpenTarget& open = targets_.back();
+    const Vec2 point = open.target.probeAt[index];
+    if (scissors_.size() > open.firstScissor && !scissors_.back().contains(point)) continue;
+    const Vec2 local = toLocal.apply(point);
+    if (!area.contains(local)) continue;
+    const Vec2 across{(local.x - area.x) / area.width, (area.top() - local.y) / area.height};
+    const bool inked = texture.isOpaqueAt({source.x + across.x * source.width, source.y + across.y * source.height});
+    const bool opaque = inked && 2 * tint.a >= kOpaque;
+    OpenTarget& probing = targets_.back();
+    if (probing.maskThreshold) {
+      if (inked && static_cast<float>(tint.a) / kOpaque > *probing.maskThreshold) probing.maskCoversProbe[index] = true;
+      continue;
+    }
+    const bool masked =
+        std::ranges::any_of(probing.masksCoverProbe, [index](const std::vector<bool>& mask) { return !mask[index]; });
+    if (!masked && (inked || coloured)) probeHits_.push_back({probeDrawer_, opaque, coloured, index});
   }
-  if (std::ranges::find(probing.masksCoverProbe, false) != probing.masksCoverProbe.end()) return;
-  if (inked || coloured) probeHits_.push_back({probeDrawer_, opaque, coloured});
 }
 
 void Renderer::setDrawer(const void* drawer) {
@@ -338,7 +343,7 @@ void Renderer::beginMask(float alphaThreshold) {
   OpenTarget& open = targets_.back();
   if (isProbing()) {
     open.maskThreshold = alphaThreshold;
-    open.maskCoversProbe = false;
+    open.maskCoversProbe.assign(open.target.probeAt.size(), false);
     return;
   }
   if (open.target.attachStencil) open.target.attachStencil();

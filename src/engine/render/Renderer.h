@@ -31,9 +31,9 @@ class Renderer {
     // A picking frame: what is drawn writes, in place of its colours, the number that `setDrawer` gave whoever draws
     // it, wherever its alpha is above this. Numbers count from 1 in the red, green and blue bytes; 0 is nobody.
     std::optional<float> pickAbove;
-    // A probe: nothing is drawn, and no GL is called, but each quad that would show at this point of the target is
-    // noted, in drawing order, with who drew it and whether it is at least half opaque there.
-    std::optional<Vec2> probeAt;
+    // A probe: nothing is drawn, and no GL is called, but each quad that would show at one of these points of the
+    // target is noted, in drawing order, with the point, who drew it and whether it is at least half opaque there.
+    std::vector<Vec2> probeAt;
     // The same, but only noting whether anything would show anywhere.
     bool seeksInk = false;
   };
@@ -42,6 +42,7 @@ class Renderer {
     const void* drawer;
     bool opaque;    // At least half opaque there.
     bool coloured;  // A plain colour, as a shade is, not a picture.
+    size_t point;   // Which of the points probed.
   };
 
   // Builds what the renderer needs in the current GL context, and voids whatever lived in an earlier one.
@@ -98,9 +99,9 @@ class Renderer {
     size_t firstScissor = 0;
     int maskDepth = 0;
     std::optional<float> maskThreshold;  // While a mask is being drawn.
-    // For a probe: whether the mask being drawn covers the point, and whether each mask in use does.
-    bool maskCoversProbe = false;
-    std::vector<bool> masksCoverProbe;
+    // For a probe: whether the mask being drawn covers each point, and whether each mask in use does.
+    std::vector<bool> maskCoversProbe;
+    std::vector<std::vector<bool>> masksCoverProbe;
   };
 
   void buildShader(Shader shader);
@@ -110,7 +111,7 @@ class Renderer {
   // Into a picking frame, and not into a mask.
   bool isPicking() const;
   bool isProbing() const {
-    return !targets_.empty() && (targets_.back().target.probeAt || targets_.back().target.seeksInk);
+    return !targets_.empty() && (!targets_.back().target.probeAt.empty() || targets_.back().target.seeksInk);
   }
   void probe(Texture& texture, const Affine& toWorld, const Rect& area, const Rect& source, Rgba tint, Blend blend,
              bool coloured);

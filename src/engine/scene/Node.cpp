@@ -124,6 +124,20 @@ void Node::removeFromParent(Cleanup cleanup) {
   if (parent_) parent_->removeChild(this, cleanup);
 }
 
+bool Node::isOrIsIn(const Node& holder) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node == &holder) return true;
+  }
+  return false;
+}
+
+const Node* Node::childHolding(const Node& node) const {
+  for (const Node* inside = &node; inside; inside = inside->parent_) {
+    if (inside->parent_ == this) return inside;
+  }
+  return nullptr;
+}
+
 Node* Node::childByTag(int tag) const {
   const auto found = std::ranges::find(children_, tag, &Node::tag_);
   return found == children_.end() ? nullptr : found->get();

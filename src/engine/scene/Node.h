@@ -104,6 +104,10 @@ class Node : public Object {
   const std::vector<Ref<Node>>& children() const { return children_; }
   // The outermost scene that the node stands in, or null.
   Scene* enclosingScene();
+  // Whether this is that node or lies within it.
+  bool isOrIsIn(const Node& holder) const;
+  // The child that is that node or holds it; null for a node that does not lie within this one.
+  const Node* childHolding(const Node& node) const;
 
   // Null is ignored. A child that has a parent leaves it first, keeping its actions.
   virtual void addChild(Node* child, int z, int tag);

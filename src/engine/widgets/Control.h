@@ -58,6 +58,7 @@ class Control : public Node {
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;
   void onTouchLost() override { letGo(); }
+  const Node* touchTargetAt(Vec2 world) const override { return isHitAt(world) ? this : nullptr; }
 
  protected:
   // In the control's own space.

@@ -40,7 +40,9 @@ MenuItem* Menu::itemAt(Vec2 world) const {
     if (item && item->isVisible() && item->isEnabled() && item->covers(world)) under.push_back(item);
   }
   if (under.size() > 1) {
+    // The one seen there, or where none of them is seen, the one seen nearest.
     const Node* seen = touchDispatcher().seenAt(world).target;
+    if (!seen) seen = touchDispatcher().seenNearest(world, std::vector<const Node*>(under.begin(), under.end()));
     for (MenuItem* item : under) {
       if (item == seen) return item;
     }
@@ -49,12 +51,8 @@ MenuItem* Menu::itemAt(Vec2 world) const {
 }
 
 const Node* Menu::touchTargetShowing(const Node& drawn) const {
-  for (const Node* node = &drawn; node && node != this; node = node->parent()) {
-    if (node->parent() != this) continue;
-    const auto* item = dynamic_cast<const MenuItem*>(node);
-    return item && item->isVisible() && item->isEnabled() ? item : nullptr;
-  }
-  return nullptr;
+  const auto* item = dynamic_cast<const MenuItem*>(childHolding(drawn));
+  return item && item->isVisible() && item->isEnabled() ? item : nullptr;
 }
 
 void Menu::setOpacity(int opacity) {

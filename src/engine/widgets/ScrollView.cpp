@@ -59,20 +59,18 @@ void ScrollView::removeChild(Node* child, Cleanup cleanup) {
 }
 
 const Node* ScrollView::touchTargetShowing(const Node& drawn) const {
-  for (const Node* node = &drawn; node; node = node->parent()) {
-    if (node->parent() != container_) continue;
-    // Within half a point.
-    const Rect whole = worldBox();
-    const Rect view{whole.x + 0.5F, whole.y + 0.5F, whole.width - 1, whole.height - 1};
-    const Rect box = node->worldBox();
-    const bool wide = box.x <= view.x && box.right() >= view.right();
-    const bool tall = box.y <= view.y && box.top() >= view.top();
-    const bool background = direction_ == ScrollDirection::kVertical     ? wide
-                            : direction_ == ScrollDirection::kHorizontal ? tall
-                                                                         : wide && tall;
-    return background ? nullptr : node;
-  }
-  return nullptr;
+  const Node* content = container_->childHolding(drawn);
+  if (!content) return nullptr;
+  // Within half a point.
+  const Rect whole = worldBox();
+  const Rect view{whole.x + 0.5F, whole.y + 0.5F, whole.width - 1, whole.height - 1};
+  const Rect box = content->worldBox();
+  const bool wide = box.x <= view.x && box.right() >= view.right();
+  const bool tall = box.y <= view.y && box.top() >= view.top();
+  const bool background = direction_ == ScrollDirection::kVertical     ? wide
+                          : direction_ == ScrollDirection::kHorizontal ? tall
+                                                                       : wide && tall;
+  return background ? nullptr : content;
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {

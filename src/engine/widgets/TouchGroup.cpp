@@ -16,13 +16,6 @@ bool isTouchable(const Node* node) {
 
 bool isScrollView(const Node* node) { return dynamic_cast<const ScrollView*>(node) != nullptr; }
 
-bool holds(const Node* ancestor, const Node* node) {
-  for (; node; node = node->parent()) {
-    if (node == ancestor) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 TouchGroup::TouchGroup() {
@@ -32,7 +25,7 @@ TouchGroup::TouchGroup() {
 
 const Node* TouchGroup::touchTargetAt(Vec2 world) const {
   const Node* seen = touchDispatcher().seenAt(world).target;
-  if (seen && seen != this && isTouchable(seen) && seen->covers(world) && holds(this, seen)) return seen;
+  if (seen && seen != this && isTouchable(seen) && seen->covers(world) && seen->isOrIsIn(*this)) return seen;
   return widgetAt(*this, world);
 }
 

@@ -11,12 +11,8 @@ constexpr float kDragShare = 0.016F;
 }  // namespace
 
 const Node* ButtonScrollView::touchTargetShowing(const Node& drawn) const {
-  for (const Node* node = &drawn; node; node = node->parent()) {
-    if (std::ranges::find(buttons_, node, [](const auto& button) { return button.get(); }) != buttons_.end()) {
-      return node;
-    }
-  }
-  return ScrollView::touchTargetShowing(drawn);
+  const auto button = std::ranges::find_if(buttons_, [&](const auto& each) { return drawn.isOrIsIn(*each); });
+  return button != buttons_.end() ? button->get() : ScrollView::touchTargetShowing(drawn);
 }
 
 bool ButtonScrollView::onTouchBegan(const Touch& touch) {

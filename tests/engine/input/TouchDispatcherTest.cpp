@@ -238,6 +238,40 @@ TEST_F(TapRuleTest, WhatIsDrawnIntoARenderTextureIsSeenWhereItIsOpaque) {
   EXPECT_EQ(plus, 2) << "its clear half";
 }
 
+// Where touch areas overlap on a plain background, the tap is for the one drawn nearer the finger, whichever is served
+// first: of two buttons, or of two items of one menu. The plus is drawn from 9 points left of its middle to 16.5
+// right of it, in a picture 40 points wide; its neighbour's area overlaps its own by 4 points.
+TEST_F(TapRuleTest, WhereTouchAreasOverlapOnAPlainBackgroundTheNearerDrawingTakesIt) {
+  constexpr Vec2 kMiddle{160, 200};
+  struct Case {
+    float neighbour;  // Of the plus's middle, across.
+    float tap;
+    bool toNeighbour;
+  };
+  for (const auto& [neighbour, at, toNeighbour] : {Case{36, 18.5F, false}, Case{-36, -17, true}}) {
+    int plus = 0;
+    int next = 0;
+    button(kPlus, kMiddle, &plus, 1);
+    button(kPlus, kMiddle + Vec2{neighbour, 0}, &next, 1);  // Served first, as the later.
+    tap(kMiddle + Vec2{at, 0});
+    EXPECT_EQ(plus, toNeighbour ? 0 : 1) << neighbour;
+    EXPECT_EQ(next, toNeighbour ? 1 : 0) << neighbour;
+    layer_->removeAllChildren();
+  }
+
+  std::vector<int> tapped;
+  std::vector<MenuItem*> items;
+  for (const float across : {0.F, -36.F}) {
+    MenuItem* item =
+        MenuItem::create({.normal = kPlus, .onTap = [&tapped, across] { tapped.push_back(static_cast<int>(across)); }});
+    item->setPosition({across, 0});
+    items.push_back(item);
+  }
+  place(layer_, Menu::create(items), {.points = kMiddle});
+  tap(kMiddle + Vec2{-17, 0});
+  EXPECT_THAT(tapped, ElementsAre(-36)) << "the menu's later item";
+}
+
 // A control that beats, shrinks or moves keeps a finger that went down on it, wherever its area lay then.
 TEST_F(TapRuleTest, AFingerStaysOnAButtonWhereItsAreaLayWhenTheFingerWentDown) {
   int taps = 0;
