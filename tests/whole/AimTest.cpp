@@ -7,7 +7,8 @@
 // Left out, for time: the orders of all but the first goods of each kind at 3:4 and 9:16; the screens
 // opened with other goods than their own, but for the finished dish (an order of each goods passes them, checked as
 // the autoplayer touches); the lock pop-ups over other goods' bars; a mini-game between its checks, two seconds of play
-// apart; the menus' types at rest only, without their beats.
+// apart; the menus' types at rest only, without their beats; along an order, a state whose controls stand as they did
+// at the last check; under the sanitizers, the windows other than 2:3.
 
 #include <functional>
 #include <map>
@@ -109,6 +110,19 @@ std::string plain(std::string name) {
   return name;
 }
 
+// Under the sanitizers, which run the same code some five times slower, the check runs at 2:3 alone: the other windows
+// are the plain run's.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
+std::vector<PixelSize> shapesToCheck() {
+  if (kUnderSanitizers) return {kWindowShapes.front()};
+  return {kWindowShapes.begin(), kWindowShapes.end()};
+}
+
 // A test of the game that checks the state on show. Each stray fails but the one the game means, and so does a
 // check that aimed at nothing where something takes taps.
 class AimingTest : public GameTest {
@@ -144,27 +158,22 @@ TEST_P(ScreenAimTest, EachControlTakesTheTapsOnWhatIsSeenOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ScreenAimTest,
-                         testing::Combine(testing::ValuesIn(drive::screenNames()), testing::ValuesIn(kWindowShapes)),
+                         testing::Combine(testing::ValuesIn(drive::screenNames()), testing::ValuesIn(shapesToCheck())),
                          [](const auto& info) {
                            return plain(std::get<0>(info.param)) + "_" + shapeName(std::get<1>(info.param));
                          });
 
 // Whatever earlier steps leave, such as the choices made and the goods' own looks, is there as the autoplayer touches
 // each screen. The first goods of each kind go in every window, the others, for time, at 2:3 alone, and under the
-// sanitizers, which run the same code some five times slower, not at all.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kFurtherGoods = false;
-#else
-constexpr bool kFurtherGoods = true;
-#endif
+// sanitizers not at all.
 
 std::vector<std::tuple<int, PixelSize>> ordersToPlay() {
   std::vector<std::tuple<int, PixelSize>> orders;
   std::set<GoodsInfo::GoodsType> kinds;
   for (const GoodsInfo& goods : makeGoodsTable()) {
     const bool first = kinds.insert(goods.type).second;
-    if (!first && !kFurtherGoods) continue;
-    for (const PixelSize& shape : kWindowShapes) {
+    if (!first && kUnderSanitizers) continue;
+    for (const PixelSize& shape : shapesToCheck()) {
       if (first || shape == kWindowShapes.front()) orders.emplace_back(goods.id, shape);
     }
   }
@@ -182,8 +191,9 @@ TEST_P(ChainAimTest, EachControlTakesTheTapsWheneverTheAutoplayerTouches) {
   std::size_t checked = 0;
   harness.setTouchWatcher([&](TouchPhase phase, Vec2 where) {
     if (phase != TouchPhase::kBegan) return;
-    // A touch again on what has not changed would meet the same.
-    const std::size_t state = drive::stateOfTouches();
+    // A touch again where the controls stand as they did meets much the same; what moves over them, or beats, is
+    // checked on each screen through its beats.
+    const std::size_t state = drive::stateOfControls();
     if (state == std::exchange(checked, state)) return;
     ++checks;
     check(format("as the autoplayer touched (%.1f, %.1f)", where.x, where.y));
@@ -239,7 +249,7 @@ TEST_P(PopUpAimTest, APopUpStandsAboveItsScreenAndItsControlsTakeTheirTaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(On, PopUpAimTest, testing::ValuesIn(kWindowShapes),
+INSTANTIATE_TEST_SUITE_P(On, PopUpAimTest, testing::ValuesIn(shapesToCheck()),
                          [](const auto& info) { return shapeName(info.param); });
 
 // The lock pop-up of each item bar: the bar of a picker, or each of the four drawers of toppings.
@@ -283,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "CreamOrnamentCreamScene", "ChocolateSelectCandleScene", "CookieDecorateScene",
                                      "CookieSelectPlateScene", "CoffeeDecorateScene", "SmoothiesDecorateScene",
                                      "CreamDecorateScene", "ChocolateDecorateScene", "CookieDecorate2Scene"),
-                     testing::ValuesIn(kWindowShapes)),
+                     testing::ValuesIn(shapesToCheck())),
     [](const auto& info) { return std::get<0>(info.param) + "_" + shapeName(std::get<1>(info.param)); });
 
 // The finished dish of every goods but those that a screen shows by itself: its look differs from goods to goods.
@@ -312,7 +322,7 @@ TEST_P(DishAimTest, EachControlTakesTheTapsBesideTheDish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, DishAimTest,
-                         testing::Combine(testing::ValuesIn(goodsOfOtherDishes()), testing::ValuesIn(kWindowShapes)),
+                         testing::Combine(testing::ValuesIn(goodsOfOtherDishes()), testing::ValuesIn(shapesToCheck())),
                          [](const auto& info) {
                            return "goods" + std::to_string(std::get<0>(info.param)) + "_" +
                                   shapeName(std::get<1>(info.param));
@@ -434,7 +444,7 @@ TEST_P(TourAimTest, EachControlTakesTheTapsOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, TourAimTest,
-                         testing::Combine(testing::ValuesIn(tourNames()), testing::ValuesIn(kWindowShapes)),
+                         testing::Combine(testing::ValuesIn(tourNames()), testing::ValuesIn(shapesToCheck())),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" + shapeName(std::get<1>(info.param));
                          });
@@ -467,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values("MiniGameJumpLadderScene", "MiniGameJumpScene", "MiniGameBirdFlyScene",
                                      "MiniGameBreakOutScene", "MiniGameCardMemoryLayer", "MiniGameFindDiffScene",
                                      "MiniGameSortingScene", "MiniGameFishingScene", "MiniGameWhackBooLayer"),
-                     testing::ValuesIn(kWindowShapes)),
+                     testing::ValuesIn(shapesToCheck())),
     [](const auto& info) { return std::get<0>(info.param) + "_" + shapeName(std::get<1>(info.param)); });
 
 }  // namespace

@@ -379,6 +379,19 @@ std::size_t stateOfTouches() {
   return state;
 }
 
+std::size_t stateOfControls() {
+  std::size_t state = stage().isChanging();
+  const auto mixIn = [&state](std::size_t value) { state = state * 1'000'003 ^ value; };
+  for (const Node* control : controls()) {
+    const Rect box = control->worldBox();
+    mixIn(reinterpret_cast<std::uintptr_t>(control));
+    if (control->actionCount() > 0) continue;
+    for (const float value : {box.x, box.y, box.width, box.height}) mixIn(std::hash<float>()(value));
+  }
+  for (const Node* listener : touchDispatcher().listeners()) mixIn(reinterpret_cast<std::uintptr_t>(listener));
+  return state;
+}
+
 namespace {
 
 const Node* answerOf(Node* claimant, Vec2 point) {

@@ -48,6 +48,9 @@ AimReport checkAim(Harness& harness, const std::string& moment);
 // A digest of what decides where touches go: the visible nodes' places, looks and actions, who listens, and
 // whether the scene is changing. The same digest, the same answers.
 std::size_t stateOfTouches();
+// Less: who listens, the controls that the check aims at, with the places of those that stand still, and whether the
+// scene is changing. What is drawn beside them or over them, and where a moving one is, is left out.
+std::size_t stateOfControls();
 
 // At rest, then at the fullest of each beat, pulse or bounce that the next `seconds` show over a control: the game
 // is watched that long to learn each movement's fullest, and checked when the movement is there again, in as long
