@@ -226,9 +226,22 @@ TEST_P(ShopInEveryWindow, TheListLeavesToTheShopsFoodsTheTouchesOnWhatIsSeenOfTh
   const float collapsed = list().y;
   // The picture leaves 16 points above the board, where the shop's lowest foods show; the knob on the list's tab
   // rises 14 points into them.
-  for (const Seen& food : look(ofClass("Pomeli::MovableButton"))) {
-    if (food.box.y > list().top() - 6 || food.box.top() < list().top()) continue;
-    const float x = food.centre().x;
+  const auto acrossTheStrip = [&] {
+    std::vector<float> across;
+    for (const Seen& food : look(ofClass("Pomeli::MovableButton"))) {
+      if (food.box.y <= list().top() - 6 && food.box.top() >= list().top()) across.push_back(food.centre().x);
+    }
+    return across;
+  };
+  std::vector<float> foods = acrossTheStrip();
+  // Where no row of foods stands there, the shelves roll up until one does.
+  for (int roll = 0; foods.empty() && roll < 4; ++roll) {
+    rollShelves(window(0.5F, 0.6F), 30);
+    wait(1.5F);
+    foods = acrossTheStrip();
+  }
+  ASSERT_FALSE(foods.empty()) << "no food shows above the board";
+  for (const float x : foods) {
     tap(Vec2{x, list().top() - 4});
     wait(1.6F);
     EXPECT_NEAR(list().y, collapsed, 0.01F) << x;
