@@ -37,12 +37,6 @@ std::string placeOf(const Node& node) {
   return format("[%.1f %.1f %.1fx%.1f]", box.x, box.y, box.width, box.height);
 }
 
-bool coversWindow(const Node& node) {
-  const Rect box = node.worldBox();
-  const Rect window = Rect::of(windowSize());
-  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
-}
-
 // What the game means: a settled order's coins fly from over the result to the title bar, above the result's shade,
 // and take no touch. That is the settlement's coin shower alone, not the same particles elsewhere, looked for in the
 // state that the check leaves; the stray's places end with its box.
@@ -64,7 +58,7 @@ bool isCoinShowerOverResult(const drive::Stray& stray) {
 std::string takingTaps() {
   std::string found;
   const auto takes = [](const Node& node) {
-    if (!node.isRunning() || !node.isShown() || node.isInputBlocked() || coversWindow(node) ||
+    if (!node.isRunning() || !node.isShown() || node.isInputBlocked() || node.coversWindow() ||
         !Rect::of(windowSize()).intersects(node.worldBox())) {
       return false;
     }
@@ -94,7 +88,7 @@ std::string takingTaps() {
       }
     } else if (dynamic_cast<const TouchGroup*>(listener)) {
       addWidgetsIn(*listener);
-    } else if (!coversWindow(*listener)) {
+    } else if (!listener->coversWindow()) {
       add(*listener);
     } else if (listener->touchMode() == TouchMode::kSwallow) {
       break;
@@ -241,9 +235,7 @@ TEST_P(PopUpAimTest, APopUpStandsAboveItsScreenAndItsControlsTakeTheirTaps) {
     tap(each.tap);
     wait(2);
     const auto* shade = node<ColorLayer>();
-    ASSERT_TRUE(shade && shade->opacity() > 0 && shade->opacity() < kOpaque &&
-                shade->worldBox().contains(Rect::of(windowSize()).at(kBottomLeft)) &&
-                shade->worldBox().contains(Rect::of(windowSize()).at(kTopRight)))
+    ASSERT_TRUE(shade && shade->opacity() > 0 && shade->opacity() < kOpaque && shade->coversWindow())
         << "no pop-up opened";
     checkThroughBeats("with the pop-up open");
   }

@@ -73,12 +73,6 @@ std::string placeOf(const Node* node) {
   return format("[%.1f %.1f %.1fx%.1f]", box.x, box.y, box.width, box.height);
 }
 
-bool coversWindow(const Node& node) {
-  const Rect box = node.worldBox();
-  const Rect window = Rect::of(windowSize());
-  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
-}
-
 // Those that would claim a touch at their own place. A menu's items stand for the menu, and a touch group's widgets
 // for the group, however large it is; any other that covers the whole window is a pop-up's catcher or a hint's
 // dismissal, which takes a tap anywhere, and is nothing to aim at.
@@ -120,7 +114,7 @@ std::vector<const Node*> controls() {
       addItemsOf(*menu);
     } else if (dynamic_cast<const TouchGroup*>(listener)) {
       addWidgetsIn(*listener);
-    } else if (!coversWindow(*listener)) {
+    } else if (!listener->coversWindow()) {
       found.push_back(listener);
     }
   }
@@ -466,7 +460,7 @@ Verdict judge(const std::vector<const Node*>& claimants, const Node* control, co
   }
   for (const Node* claimant : claimants) {
     if (claimant->touchMode() == TouchMode::kShare) continue;
-    if (coversWindow(*claimant) && isSeen(claimant, controls, seen)) {
+    if (claimant->coversWindow() && isSeen(claimant, controls, seen)) {
       verdict.reached = true;
       continue;
     }
@@ -489,7 +483,7 @@ std::vector<Shade> shades() {
   std::vector<Shade> found;
   for (const Node* node : visibleNodes(anything().evenOutOfSight())) {
     if (!dynamic_cast<const ColorLayer*>(node) || node->opacity() <= 0 || node->opacity() >= kOpaque) continue;
-    if (!coversWindow(*node)) continue;
+    if (!node->coversWindow()) continue;
     // A bare shade belongs to the pop-up that holds it; one put on a scene is a pop-up of its own.
     const bool bare = node->children().empty() && !dynamic_cast<const Scene*>(node->parent());
     found.push_back({node, bare ? node->parent() : node});

@@ -12,12 +12,6 @@
 namespace engine {
 namespace {
 
-bool coversWindow(const Node& node) {
-  const Rect box = node.worldBox();
-  const Rect window = Rect::of(windowSize());
-  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
-}
-
 // Whether nothing of the node shows anywhere: a clear button, say.
 bool drawsNothing(Node& node) {
   renderer().pushTarget({.size = windowSize(), .seeksInk = true});
@@ -199,7 +193,7 @@ std::vector<TouchDispatcher::Seen> TouchDispatcher::seenAt(std::span<const Vec2>
     const auto* drawn = static_cast<const Node*>(hit->drawer);
     if (!drawn || decided[hit->point]) continue;
     // A shade hides what is under it, and a picture less than half opaque lets it show through.
-    if (hit->coloured && coversWindow(*drawn)) {
+    if (hit->coloured && drawn->coversWindow()) {
       decided[hit->point] = true;
     } else if (hit->opaque) {
       seen[hit->point] = targetShowing(*drawn, points[hit->point]);
@@ -233,12 +227,12 @@ TouchDispatcher::Seen TouchDispatcher::seenNearestOfOverlapping(Vec2 location) {
   std::vector<const Node*> targets;
   std::vector<const Node*> holders;
   for (const Handler& handler : audience_) {
-    if (!mayReceive(handler) || handler.node->touchMode() != TouchMode::kSwallow || coversWindow(*handler.node)) {
+    if (!mayReceive(handler) || handler.node->touchMode() != TouchMode::kSwallow || handler.node->coversWindow()) {
       continue;
     }
     // A control knows its touch area; of anything else, its box.
     const Node* target = handler.node->touchTargetAt(location);
-    if (!target || coversWindow(*target) || std::ranges::find(targets, target) != targets.end() ||
+    if (!target || target->coversWindow() || std::ranges::find(targets, target) != targets.end() ||
         (!dynamic_cast<const Control*>(target) && !target->covers(location))) {
       continue;
     }
@@ -259,7 +253,8 @@ TouchDispatcher::Seen TouchDispatcher::targetShowing(const Node& drawn, Vec2 loc
       target = holder->touchTargetShowing(drawn);
       // A layer over the whole window, and one that takes touches all at once, take nothing from a control by their
       // own pictures, only by what they hold and name.
-      if (target == holder && (coversWindow(*holder) || holder->touchMode() == TouchMode::kAllAtOnce)) target = nullptr;
+      if (target == holder && (holder->coversWindow() || holder->touchMode() == TouchMode::kAllAtOnce))
+        target = nullptr;
     }
     if (!target) {
       const Node* laid = controlLaidIn(*holder, location);
@@ -278,7 +273,7 @@ const Node* TouchDispatcher::controlLaidIn(const Node& picture, Vec2 location) c
   const auto& children = picture.children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     const auto* control = dynamic_cast<const Control*>(child->get());
-    if (!control || !control->isVisible() || !control->covers(location) || coversWindow(*control)) {
+    if (!control || !control->isVisible() || !control->covers(location) || control->coversWindow()) {
       continue;
     }
     const auto handler = std::ranges::find(handlers_, control, &Handler::node);
@@ -288,7 +283,7 @@ const Node* TouchDispatcher::controlLaidIn(const Node& picture, Vec2 location) c
 }
 
 bool TouchDispatcher::givesWay(const Node& target, const Seen& seen) {
-  return seen.target && !coversWindow(target) && !target.isOrIsIn(*seen.target) && !seen.target->isOrIsIn(target);
+  return seen.target && !target.coversWindow() && !target.isOrIsIn(*seen.target) && !seen.target->isOrIsIn(target);
 }
 
 void TouchDispatcher::follow(TouchPhase phase, const Touch& touch, const std::function<bool()>& isOpen) {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/NodeTask.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,12 @@ void Node::removeAllChildren(Cleanup cleanup) {
 
 void Node::removeFromParent(Cleanup cleanup) {
   if (parent_) parent_->removeChild(this, cleanup);
+}
+
+bool Node::coversWindow() const {
+  const Rect box = worldBox();
+  const Rect window = Rect::of(windowSize());
+  return box.contains(window.at(kBottomLeft)) && box.contains(window.at(kTopRight));
 }
 
 bool Node::isOrIsIn(const Node& holder) const {

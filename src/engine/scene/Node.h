@@ -83,6 +83,8 @@ class Node : public Object {
   // The upright box around the scaled and turned node, in its parent's space and in the window's.
   Rect boundingBox() const { return transform().bounds(Rect::of(size_)); }
   Rect worldBox() const { return worldTransform().bounds(Rect::of(size_)); }
+  // Whether its box holds the whole window, as a pop-up's shade or catcher does.
+  bool coversWindow() const;
   // Whether a point of the window lies on the node's own rectangle.
   bool covers(Vec2 world) const { return Rect::of(size_).contains(toLocal(world)); }
 
