@@ -40,6 +40,20 @@ TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsOnOneDrawnAboveIt) {
   EXPECT_THAT(strays(harness), testing::ElementsAre("Thief ui/ui_skip_1.png / Thief ui/jia1.png"));
 }
 
+// Where two touch areas overlap on a plain background, the button drawn nearer the touch takes it. The plus is drawn
+// from 9 points left of its middle to 16.5 right of it, in a picture 40 points wide: a neighbour 36 points to its right
+// overlaps its area by 4 points, where the plus is drawn nearer.
+TEST_F(AimCheckTest, FindsAButtonThatTakesTheTapsWhereItsAreaOverlapsOneDrawnNearer) {
+  Node* layer = plainLayer();
+  place(layer, Button::create({.normal = "ui/jia1.png"}), {.points = {100, 200}});
+  Button* neighbour = place(layer, Button::create({.normal = "ui/jia1.png"}), {.points = {136, 200}});
+  EXPECT_THAT(strays(harness), testing::IsEmpty());
+
+  neighbour->removeFromParent();
+  place(layer, Thief::create({.normal = "ui/jia1.png"}), {.points = {136, 200}});
+  EXPECT_THAT(strays(harness), testing::ElementsAre("Button ui/jia1.png / Thief ui/jia1.png"));
+}
+
 // A clear button laid in a picture is aimed at where the picture draws inside it.
 TEST_F(AimCheckTest, FindsAClearButtonInAPictureThatAnotherTakesTheTapsOf) {
   Node* layer = plainLayer();

@@ -43,6 +43,10 @@ constexpr int kMargin = 2;
 // this far of the touch.
 constexpr float kInsideArea = 1.5F;
 constexpr float kClearOfOthers = 1;
+// Where two touch areas overlap, the one drawn nearer the touch must take it: aimed at where its own pixels lie this
+// near, and the other's this much farther, so that the engine's probes around the finger cannot mistake them.
+constexpr float kNearestDrawn = 8;
+constexpr float kNearerBy = 3;
 constexpr std::chrono::milliseconds kLongestCopy{120'000};
 // How near its fullest a movement must come again, as a share of how far it moves.
 constexpr float kNearFullest = 0.03F;
@@ -293,6 +297,22 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
     }
     return true;
   };
+  // How far from the point the control's own pixels lie, up to that far: where both frames name it, so not under a
+  // shade, which hides what is under it.
+  const auto drawnWithin = [&](Vec2 point, const Node* control, float limit) -> std::optional<float> {
+    const int far = static_cast<int>(std::ceil(limit * pixelsPerPoint));
+    const int column = static_cast<int>(point.x * pixelsPerPoint);
+    const int row = opaque.height() - 1 - static_cast<int>(point.y * pixelsPerPoint);
+    std::optional<float> nearest;
+    for (int down = std::max(row - far, 0); down <= std::min(row + far, opaque.height() - 1); ++down) {
+      for (int across = std::max(column - far, 0); across <= std::min(column + far, opaque.width() - 1); ++across) {
+        if (opaque.controlAt(across, down) != control || seen.controlAt(across, down) != control) continue;
+        const float away = distance(opaque.pointAt(across, down), point);
+        if (away <= limit && (!nearest || away < *nearest)) nearest = away;
+      }
+    }
+    return nearest;
+  };
   std::vector<Aim> found;
   for (const Node* control : all) {
     // A node that finds its touches its own way, a board, a tool or a food, has no touch area to know it by.
@@ -320,12 +340,20 @@ std::vector<Aim> areaAims(const std::vector<const Node*>& all, const Picked& opa
           continue;
         }
         if (!control->isReachableAt(point) || !clearOfOthers(point, control)) continue;
-        // Where two touch areas overlap clear of both controls' pixels, the one drawn nearer takes the touch, as the
-        // engine finds it: left to the engine's own tests. What holds the control is no other.
-        if (std::ranges::any_of(all, [&](const Node* other) {
-              return other != control && !control->isOrIsIn(*other) && other->covers(point);
-            })) {
-          continue;
+        // Where two touch areas overlap clear of both controls' pixels, the one drawn nearer takes the touch: aimed
+        // at only where that is plain. What holds the control is no other.
+        std::vector<const Node*> overlapping;
+        for (const Node* other : all) {
+          if (other != control && !control->isOrIsIn(*other) && other->covers(point)) overlapping.push_back(other);
+        }
+        if (!overlapping.empty()) {
+          const std::optional<float> near = drawnWithin(point, control, kNearestDrawn);
+          if (!near || std::ranges::any_of(overlapping, [&](const Node* other) {
+                const std::optional<float> away = drawnWithin(point, other, *near + kNearerBy);
+                return away && *away < *near + kNearerBy;
+              })) {
+            continue;
+          }
         }
         found.push_back({point, control, true});
       }
