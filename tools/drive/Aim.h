@@ -41,9 +41,9 @@ struct AimReport {
 };
 
 // The state on show, as it is. Each control is touched at a few of its own opaque pixels that nothing drawn above
-// covers, and at a few points of its touch area where no other control is seen, and where it is drawn plainly nearer
-// than any other whose touch area is there too, which it must take; the touches go
-// down and are taken away again, in a copy of the game, so that the game goes on untouched.
+// covers, and at a few points of its touch area where no other control is seen and it is drawn plainly nearer than
+// any other whose touch area is there too, which it must take; the touches go down and are taken away again, in a
+// copy of the game, so that the game goes on untouched.
 AimReport checkAim(Harness& harness, const std::string& moment);
 
 // A digest of what decides where touches go: the visible nodes' places, looks and actions, who listens, and
