@@ -189,6 +189,7 @@ std::vector<TouchDispatcher::Seen> TouchDispatcher::seenAt(std::span<const Vec2>
   const std::vector<Renderer::ProbeHit> hits = renderer().probeHits();
   std::vector<Seen> seen(points.size());
   std::vector<bool> decided(points.size());
+  drawsNothing_.clear();
   for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
     const auto* drawn = static_cast<const Node*>(hit->drawer);
     if (!drawn || decided[hit->point]) continue;
@@ -277,7 +278,10 @@ const Node* TouchDispatcher::controlLaidIn(const Node& picture, Vec2 location) c
       continue;
     }
     const auto handler = std::ranges::find(handlers_, control, &Handler::node);
-    if (handler != handlers_.end() && mayReceive(*handler) && drawsNothing(*handler->node)) return control;
+    if (handler == handlers_.end() || !mayReceive(*handler)) continue;
+    const auto [known, isNew] = drawsNothing_.try_emplace(control, false);
+    if (isNew) known->second = drawsNothing(*handler->node);
+    if (known->second) return control;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,8 @@ class TouchDispatcher {
   std::uint64_t nextSerial_ = 0;
   // What is seen under the finger that is being offered, for those who ask while it is.
   std::optional<std::pair<Vec2, Seen>> seen_;
+  // While one look at the drawing is read, whether each clear control asked about draws nothing.
+  mutable std::unordered_map<const Node*, bool> drawsNothing_;
 
   // Scratch space of dispatch, kept so that a drag allocates nothing.
   std::vector<Event> events_;
